@@ -1,0 +1,50 @@
+#pragma once
+
+#include <concepts>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace tessmark {
+
+/// The numbers that the standard error box shows.
+enum class ErrorNumber {
+    InvalidCall = 5,
+    Overflow = 6,
+    OutOfMemory = 7,
+    OutOfRange = 9,
+    DivisionByZero = 11,
+    TypeMismatch = 13,
+    Internal = 51,
+    FileNotFound = 53,
+    InputPastEnd = 62,
+    FileAccess = 75,
+    PathNotFound = 76,
+    ObjectNotSet = 91,
+    ResourceNotFound = 326,
+    CannotCreateObject = 429,
+    EntryPointNotFound = 453,
+};
+
+/// An unexpected failure. It travels up to the error trap of the running event handler.
+class __attribute__((visibility("default"))) RuntimeError : public std::runtime_error {
+public:
+    /// The description is the standard one for `number`, followed by `detail` when there is one.
+    explicit RuntimeError(ErrorNumber number, const std::string& detail = {});
+
+    ErrorNumber number() const { return number_; }
+
+private:
+    ErrorNumber number_;
+};
+
+/// Converts between integer types. Throws Overflow when the value does not fit.
+template <std::integral To, std::integral From>
+constexpr To narrow(From value) {
+    if (!std::in_range<To>(value)) {
+        throw RuntimeError(ErrorNumber::Overflow);
+    }
+    return static_cast<To>(value);
+}
+
+}  // namespace tessmark
