@@ -1,0 +1,61 @@
+#include "platform/shared_library.h"
+
+#include <algorithm>
+
+#include <dlfcn.h>
+
+#include "base/runtime_error.h"
+
+namespace tessmark {
+namespace {
+
+constexpr std::string_view kFilePrefix = "lib";
+constexpr std::string_view kFileExtension = ".so";
+
+std::filesystem::path own_folder() {
+    Dl_info info{};
+    ::dladdr(reinterpret_cast<void*>(&own_folder), &info);
+    std::error_code ignored;
+    return std::filesystem::absolute(info.dli_fname, ignored).parent_path();
+}
+
+/// Taken at load, as the path may be relative to a working folder that changes later.
+const std::filesystem::path kOwnFolder = own_folder();
+
+}  // namespace
+
+std::filesystem::path library_folder() {
+    return kOwnFolder;
+}
+
+std::vector<std::string> library_names(std::string_view prefix) {
+    const std::string start = std::string(kFilePrefix).append(prefix);
+    std::vector<std::string> names;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(kOwnFolder, ignored)) {
+        const std::string stem = entry.path().stem();
+        if (entry.path().extension() == kFileExtension && stem.starts_with(start)) {
+            names.push_back(stem.substr(kFilePrefix.size()));
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void* find_function(std::string_view library, std::string_view function) {
+    const std::string file = std::string(kFilePrefix).append(library).append(kFileExtension);
+    if (library.find('/') != std::string_view::npos) {
+        throw RuntimeError(ErrorNumber::FileNotFound, file);
+    }
+    void* const handle = ::dlopen((kOwnFolder / file).c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+        throw RuntimeError(ErrorNumber::FileNotFound, ::dlerror());
+    }
+    void* const address = ::dlsym(handle, std::string(function).c_str());
+    if (address == nullptr) {
+        throw RuntimeError(ErrorNumber::EntryPointNotFound, std::string(function) + " in " + file);
+    }
+    return address;
+}
+
+}  // namespace tessmark
