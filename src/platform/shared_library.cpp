@@ -43,11 +43,21 @@ std::vector<std::string> library_names(std::string_view prefix) {
 }
 
 void* find_function(std::string_view library, std::string_view function) {
-    const std::string file = std::string(kFilePrefix).append(library).append(kFileExtension);
+    return find_function(kOwnFolder, library, function);
+}
+
+std::filesystem::path library_file(const std::filesystem::path& folder, std::string_view library) {
+    return folder / std::string(kFilePrefix).append(library).append(kFileExtension);
+}
+
+void* find_function(const std::filesystem::path& folder, std::string_view library,
+                    std::string_view function) {
+    const std::string file = library_file({}, library);
     if (library.find('/') != std::string_view::npos) {
         throw RuntimeError(ErrorNumber::FileNotFound, file);
     }
-    void* const handle = ::dlopen((kOwnFolder / file).c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* const handle =
+        ::dlopen(std::filesystem::absolute(folder / file).c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
         throw RuntimeError(ErrorNumber::FileNotFound, ::dlerror());
     }

@@ -21,6 +21,14 @@ TESSMARK_PLATFORM_API std::vector<std::string> library_names(std::string_view pr
 /// loaded. Throws RuntimeError FileNotFound or EntryPointNotFound.
 TESSMARK_PLATFORM_API void* find_function(std::string_view library, std::string_view function);
 
+/// The file that the library has, or would have, in `folder`.
+TESSMARK_PLATFORM_API std::filesystem::path library_file(const std::filesystem::path& folder,
+                                                         std::string_view library);
+
+/// As `find_function`, for a library of another folder.
+TESSMARK_PLATFORM_API void* find_function(const std::filesystem::path& folder,
+                                          std::string_view library, std::string_view function);
+
 template <class Signature>
 class BoundFunction;
 

@@ -1,7 +1,6 @@
 #include "platform/usb_port_numbers.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <map>
 
@@ -9,6 +8,7 @@
 #include <sys/file.h>
 
 #include "platform/descriptor.h"
+#include "platform/user_state_folder.h"
 
 namespace tessmark {
 namespace {
@@ -98,14 +98,8 @@ std::vector<int> usb_port_numbers(const std::vector<std::string>& identities,
 }
 
 std::filesystem::path usb_port_numbers_file() {
-    const std::filesystem::path name = "Tessmark/usb-ports";
-    if (const char* state = std::getenv("XDG_STATE_HOME"); state != nullptr && *state == '/') {
-        return state / name;
-    }
-    if (const char* home = std::getenv("HOME")) {
-        return home / (".local/state" / name);
-    }
-    return {};
+    const std::filesystem::path folder = user_state_folder();
+    return folder.empty() ? folder : folder / "usb-ports";
 }
 
 }  // namespace tessmark
