@@ -711,6 +711,16 @@ enum class Text : std::int32_t {
     PayoutDevicesOptions = 909,
     LedgerBoxChannel = 910,
     HopperEmulationOptions = 911,
+    BrowserBack = 1600,
+    BrowserForward = 1601,
+    BrowserStop = 1602,
+    BrowserRefresh = 1603,
+    BrowserHome = 1604,
+    BrowserSearch = 1605,
+    SaveDownload = 1606,
+    WebDownloadSaved = 1607,
+    WebDownloadFailed = 1608,
+    PortInUseByAnotherActivity = 1609,
 };
 
 }  // namespace tessmark

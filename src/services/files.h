@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include "base/bytes.h"
+
+namespace tessmark {
+
+/// Reads a regular file whole. Throws RuntimeError, also for one far larger than any of ours.
+Bytes read_file(const QString& path);
+
+enum class Readers { Anyone, OwnerOnly };
+
+/// Replaces the file in one step, or leaves it as it was and throws RuntimeError.
+void write_file_atomically(const QString& path, ByteView bytes, Readers readers = Readers::Anyone);
+
+/// Appends one line to a log, which is closed again before the call returns. Throws RuntimeError.
+void append_line(const QString& path, const QString& line);
+
+/// Makes outside text usable as one file name: no separators, control characters or leading points.
+QString safe_file_name(const QString& text);
+
+/// The file of that name in `folder`, whatever its case on disk. The plain path when there is none.
+QString find_file(const QString& folder, const QString& name);
+
+/// A temporary folder that only this user can enter. It goes, with its files, when the object does.
+class PrivateFolder {
+public:
+    /// Throws RuntimeError when the folder cannot be made.
+    PrivateFolder();
+
+    QString path() const { return folder_.path(); }
+    /// The path that a file of that name has in this folder.
+    QString file(const QString& name) const { return folder_.filePath(safe_file_name(name)); }
+
+private:
+    QTemporaryDir folder_;
+};
+
+namespace Global {
+
+bool FileExists(const QString& path);
+/// Whether the part of `path` before its last separator is an existing folder.
+bool FolderOfPathExists(const QString& path);
+/// The part of `path` before its last separator; empty when it has none.
+QString FolderOfPath(const QString& path, QChar separator = '/');
+void DeleteFileIfExists(const QString& path);
+
+enum class SpecialFolder { Personal, ApplicationData, Configuration };
+
+/// Without a trailing separator; empty when the system cannot give it.
+QString GetSpecialFolder(SpecialFolder folder);
+QString GetMyDocumentsFolder();
+/// With a trailing separator.
+QString GetTempFolder();
+QString GetTempFolderSlash();
+
+QString Utf8ToText(ByteView bytes);
+/// Writes the UTF-8 file `source` to `target` as Latin-1, followed by a line end.
+void ConvertUtf8File(const QString& source, const QString& target);
+
+}  // namespace Global
+}  // namespace tessmark

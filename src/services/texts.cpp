@@ -1,0 +1,79 @@
+#include "services/texts.h"
+
+#include <algorithm>
+
+#include <QCoreApplication>
+
+#include "base/runtime_error.h"
+#include "langlib/client/language_library.h"
+#include "services/files.h"
+
+namespace tessmark {
+namespace {
+
+const QString kObjectName = QStringLiteral("LanguageObject");
+
+const LanguageObject* chosen_language() {
+    const QCoreApplication* application = QCoreApplication::instance();
+    return application == nullptr
+               ? nullptr
+               : dynamic_cast<const LanguageObject*>(
+                     application->findChild<QObject*>(kObjectName, Qt::FindDirectChildrenOnly));
+}
+
+/// The code becomes part of a path and of a web address.
+bool is_plain_code(const QString& code) {
+    return !code.isEmpty() && std::all_of(code.begin(), code.end(), [](QChar letter) {
+        return letter.unicode() < 0x80 && letter.isLetter();
+    });
+}
+
+}  // namespace
+
+LanguageObject::LanguageObject(const QString& program_folder, const QString& code) {
+    if (!is_plain_code(code)) {
+        throw RuntimeError(ErrorNumber::CannotCreateObject);
+    }
+    library_ = std::make_unique<LanguageLibrary>(program_folder.toStdString(), code.toStdString());
+    setObjectName(kObjectName);
+    setParent(QCoreApplication::instance());
+}
+
+LanguageObject::~LanguageObject() = default;
+
+bool LanguageObject::is_available(const QString& program_folder, const QString& code) {
+    return is_plain_code(code) && Global::FileExists(library_file(program_folder, code));
+}
+
+QString LanguageObject::library_file(const QString& program_folder, const QString& code) {
+    return QString::fromStdString(
+        LanguageLibrary::file(program_folder.toStdString(), code.toStdString()).string());
+}
+
+QString Global::GetString(Text text) {
+    const auto number = static_cast<std::int32_t>(text);
+    const LanguageObject* language = chosen_language();
+    if (language == nullptr) {
+        return "Error : NLDnro: " + QString::number(number);
+    }
+    const auto stored = language->library().GetResourceString(number);
+    if (!stored) {
+        return "Error : NLD: " + QString::number(number);
+    }
+    return QString::fromStdU16String(stored->substr(0, stored->find_last_not_of(u' ') + 1));
+}
+
+QString Global::GetLangName(const QString& program_folder, const QString& code) {
+    constexpr int kTwoLetterCode = 2;
+    constexpr int kEnglishNames = 3;
+    const QString list = Utf8ToText(read_file(program_folder + "/ISO-639-2_utf-8.txt"));
+    for (const QString& line : list.split('\n')) {
+        const QStringList fields = line.split('|');
+        if (fields.size() > kEnglishNames && !code.isEmpty() && fields[kTwoLetterCode] == code) {
+            return fields[kEnglishNames].section(';', 0, 0);
+        }
+    }
+    return {};
+}
+
+}  // namespace tessmark

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include <QObject>
+#include <QString>
+
+#include "langlib/text.h"
+
+namespace tessmark {
+
+class LanguageLibrary;
+
+/// The chosen language. Like a Qt translator it belongs to the application: GetString answers from
+/// it for as long as it lives.
+class LanguageObject : public QObject {
+public:
+    /// Throws RuntimeError when the library of `code` cannot be loaded from `program_folder`.
+    LanguageObject(const QString& program_folder, const QString& code);
+    ~LanguageObject() override;
+
+    /// Whether `code` is made of letters only and has its library in `program_folder`.
+    static bool is_available(const QString& program_folder, const QString& code);
+    static QString library_file(const QString& program_folder, const QString& code);
+
+    const LanguageLibrary& library() const { return *library_; }
+
+private:
+    std::unique_ptr<LanguageLibrary> library_;
+};
+
+namespace Global {
+
+/// The text in the chosen language, without trailing blanks. Never fails: a text that cannot be
+/// had comes back as an error mark with its number.
+QString GetString(Text text);
+
+/// The English name of a two-letter language code; empty for an unknown one.
+/// Throws RuntimeError when the list of languages is not in `program_folder`.
+QString GetLangName(const QString& program_folder, const QString& code);
+
+}  // namespace Global
+
+using Global::GetString;
+
+}  // namespace tessmark

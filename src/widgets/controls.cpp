@@ -1,0 +1,77 @@
+#include "widgets/controls.h"
+
+#include <QBoxLayout>
+#include <QGuiApplication>
+#include <QTreeWidget>
+
+namespace tessmark {
+
+QLabel* plain_label(const QString& name, const QString& text) {
+    auto* label = named<QLabel>(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return label;
+}
+
+QTreeWidget* list_view(const QString& name, const QStringList& headings) {
+    auto* list = named<QTreeWidget>(name);
+    list->setHeaderLabels(headings);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setAllColumnsShowFocus(true);
+    return list;
+}
+
+void fit_columns(QTreeWidget* list) {
+    const int gap = list->fontMetrics().averageCharWidth() * 2;
+    for (int column = 0; column < list->columnCount(); ++column) {
+        list->resizeColumnToContents(column);
+        if (column + 1 < list->columnCount()) {
+            list->setColumnWidth(column, list->columnWidth(column) + gap);
+        }
+    }
+}
+
+QBoxLayout* button_row(std::initializer_list<QWidget*> trailing,
+                       std::initializer_list<QWidget*> leading) {
+    auto* row = new QHBoxLayout;
+    for (QWidget* widget : leading) {
+        row->addWidget(widget);
+    }
+    row->addStretch();
+    for (QWidget* widget : trailing) {
+        row->addWidget(widget);
+    }
+    return row;
+}
+
+void set_bold(QWidget* widget) {
+    QFont font = widget->font();
+    font.setBold(true);
+    widget->setFont(font);
+}
+
+BusyPointer::BusyPointer() {
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+}
+
+BusyPointer::~BusyPointer() {
+    QGuiApplication::restoreOverrideCursor();
+}
+
+DisabledControls::DisabledControls(const QList<QWidget*>& controls) {
+    for (QWidget* control : controls) {
+        if (!control->testAttribute(Qt::WA_ForceDisabled)) {
+            disabled_ << control;
+            control->setEnabled(false);
+        }
+    }
+}
+
+DisabledControls::~DisabledControls() {
+    for (QWidget* control : std::as_const(disabled_)) {
+        control->setEnabled(true);
+    }
+}
+
+}  // namespace tessmark

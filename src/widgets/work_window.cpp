@@ -1,0 +1,239 @@
+#include "widgets/work_window.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace tessmark {
+namespace {
+
+/// Enlarges the main window, as far as the screen allows, until its client area holds `wanted`.
+/// Returns the size that the client area then has.
+QSize make_room(QMdiArea& area, QSize wanted) {
+    QWidget* main_window = area.window();
+    const QSize room = area.maximumViewportSize();
+    if (main_window->isMaximized() || main_window->isFullScreen()) {
+        return room;
+    }
+    const QSize spare = main_window->screen()->availableSize() - main_window->frameSize();
+    const QSize growth = (wanted - room).boundedTo(spare).expandedTo({0, 0});
+    main_window->resize(main_window->size() + growth);
+    return room + growth;
+}
+
+}  // namespace
+
+WorkWindow::WorkWindow(Environment& environment, Workspace& workspace, const QString& name)
+    : environment_(environment),
+      workspace_(workspace),
+      handlers_(environment, name, [this] { resume_closing(); }) {
+    setObjectName(name);
+}
+
+void WorkWindow::open_in_workspace() {
+    workspace_.add_window(this);
+    if (load()) {
+        place_frame();
+        show();
+        outer_frame()->show();
+        raise_in_workspace();
+    }
+}
+
+void WorkWindow::run_modal() {
+    setParent(workspace_.frame(), Qt::Dialog);
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    end_modal_ = [&loop] { loop.quit(); };
+    if (load()) {
+        if (fixed_border_ && layout() != nullptr) {
+            layout()->setSizeConstraint(QLayout::SetFixedSize);
+        }
+        resize(sizeHint().expandedTo(preferred_size_));
+        show();
+    }
+    loop.exec();
+    end_modal_ = nullptr;
+}
+
+bool WorkWindow::load() {
+    handle("Form_Load", PortUse::None, [this] { Form_Load(); });
+    if (closing()) {
+        return false;
+    }
+    QTimer::singleShot(0, this, [this] {
+        shown_ = true;
+        handle("Form_Activate", PortUse::None, [this] {
+            if (!closing()) {
+                Form_Activate();
+            }
+        });
+    });
+    return true;
+}
+
+void WorkWindow::place_frame() {
+    auto* frame = qobject_cast<QMdiSubWindow*>(outer_frame());
+    if (frame == nullptr || frame->isMaximized()) {
+        return;
+    }
+    if (fixed_border_) {
+        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        frame->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    }
+    const QSize wanted = frame->sizeHint().expandedTo(preferred_size_);
+    const QSize area = make_room(*frame->mdiArea(), wanted);
+    const QSize size = wanted.boundedTo(area).expandedTo(frame->minimumSizeHint());
+    const QSize margin = ((area - size) / 2).expandedTo({0, 0});
+    frame->setGeometry({QPoint(margin.width(), margin.height()), size});
+}
+
+QWidget* WorkWindow::outer_frame() {
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    return frame != nullptr ? static_cast<QWidget*>(frame) : this;
+}
+
+void WorkWindow::raise_in_workspace() {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(outer_frame())) {
+        frame->mdiArea()->setActiveSubWindow(frame);
+    }
+}
+
+void WorkWindow::activated() {
+    if (shown_ && !closing() && !handlers_.running()) {
+        handle("Form_Activate", PortUse::None, [this] { Form_Activate(); });
+    }
+}
+
+bool WorkWindow::handle(const QString& procedure, PortUse port_use,
+                        const std::function<void()>& handler) {
+    return !unloaded_ && handlers_.run(procedure, port_use, handler);
+}
+
+void WorkWindow::on_click(QAbstractButton* button, std::function<void()> handler) {
+    on(button, &QAbstractButton::clicked, button->objectName() + "_Click", PortUse::None,
+       std::move(handler));
+}
+
+void WorkWindow::on_device_click(QAbstractButton* button, std::function<void()> handler) {
+    on(button, &QAbstractButton::clicked, button->objectName() + "_Click", PortUse::RefuseWhenBusy,
+       std::move(handler));
+}
+
+void WorkWindow::adopt(WorkWindow* child) {
+    std::erase_if(children_, [](const auto& window) { return window.isNull(); });
+    children_.emplace_back(child);
+    child->owner_ = this;
+}
+
+void WorkWindow::set_default_buttons(QAbstractButton* accept, QAbstractButton* cancel) {
+    accept_button_ = accept;
+    cancel_button_ = cancel;
+    if (auto* button = qobject_cast<QPushButton*>(accept)) {
+        button->setDefault(true);
+    }
+}
+
+void WorkWindow::set_fixed_border() {
+    fixed_border_ = true;
+}
+
+void WorkWindow::keyPressEvent(QKeyEvent* event) {
+    QAbstractButton* button = nullptr;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        button = focused != nullptr ? focused : accept_button_;
+    } else if (event->key() == Qt::Key_Escape) {
+        button = cancel_button_;
+        if (button == nullptr && isWindow()) {
+            unload();
+            return;
+        }
+    }
+    if (button != nullptr && button->isVisible()) {
+        button->click();
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void WorkWindow::unload() {
+    if (try_to_unload()) {
+        outer_frame()->close();
+    }
+}
+
+void WorkWindow::closeEvent(QCloseEvent* event) {
+    if (unloaded_) {
+        event->accept();
+        return;
+    }
+    // Closing may ask questions and talk to the device, which Qt's own close is no place for: it
+    // swallows a second attempt made meanwhile.
+    event->ignore();
+    QTimer::singleShot(0, this, [this] { unload(); });
+}
+
+bool WorkWindow::try_to_unload() {
+    if (unloaded_) {
+        return false;
+    }
+    const bool busy = handlers_.running();
+    bool may_close = false;
+    close_pending_ = false;
+    handle("Form_QueryUnload", PortUse::None, [&] {
+        if (refuses_close() || !unload_children()) {
+            return;
+        }
+        close_pending_ = busy;
+        may_close = !busy && Form_QueryUnload();
+    });
+    if (!may_close) {
+        return false;
+    }
+    unloaded_ = true;
+    handlers_.run("Form_Unload", PortUse::None, [this] { Form_Unload(); });
+    if (end_modal_) {
+        end_modal_();
+    }
+    if (owner_) {
+        owner_->resume_closing();
+    }
+    return true;
+}
+
+bool WorkWindow::unload_children() {
+    // A copy, since a child's closing lets events run.
+    for (const auto& child : std::vector(children_)) {
+        if (child && !child->unloaded_) {
+            child->unload();
+        }
+        if (child && !child->unloaded_) {
+            close_pending_ = child->close_pending_;
+            return false;
+        }
+    }
+    return true;
+}
+
+void WorkWindow::resume_closing() {
+    const bool child_open = std::any_of(children_.begin(), children_.end(), [](const auto& child) {
+        return child && child->close_pending_;
+    });
+    if (close_pending_ && !unloaded_ && !child_open) {
+        QTimer::singleShot(0, this, [this] {
+            if (close_pending_ && !handlers_.running()) {
+                unload();
+            }
+        });
+    }
+}
+
+}  // namespace tessmark
