@@ -32,9 +32,17 @@ public:
     /// The description is the standard one for `number`, followed by `detail` when there is one.
     explicit RuntimeError(ErrorNumber number, const std::string& detail = {});
 
+    /// An error outside the standard ones, with a number and a description of its own.
+    static RuntimeError custom(int number, const std::string& description) {
+        return {description, static_cast<ErrorNumber>(number)};
+    }
+
     ErrorNumber number() const { return number_; }
 
 private:
+    RuntimeError(const std::string& description, ErrorNumber number)
+        : std::runtime_error(description), number_(number) {}
+
     ErrorNumber number_;
 };
 

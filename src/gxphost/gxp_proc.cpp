@@ -1,0 +1,178 @@
+#include "gxphost/gxp_proc.h"
+
+#include "services/waits.h"
+
+namespace tessmark {
+namespace {
+
+using gxp::Reply;
+
+constexpr std::uint32_t kReplyTimeoutMs = 1000;
+constexpr std::uint8_t kRetryLevel = 3;
+constexpr int kHalfSize = 4;
+
+constexpr std::array<std::pair<Reply, const char*>, 10> kReplyTexts{{
+    {Reply::Ok, "OK"},
+    {Reply::CommandNotKnown, "Command unknown by this slave"},
+    {Reply::WrongParameterCount, "Incorrect parmeters for this command to this slave"},
+    {Reply::ParameterOutOfRange, "Parameters for this command out of range for this slave"},
+    {Reply::CannotProcess, "Slave cannot process this command"},
+    {Reply::SoftwareError, "Slave has a software error"},
+    {Reply::ChecksumError, "Slave has a checksum error"},
+    {Reply::Fail, "Slave has a fail response"},
+    {Reply::HeaderFail, "Programming header fail"},
+    {Reply::KeyNotSet, "Slave has encrypted requirements and a key has not been negotiated"},
+}};
+
+constexpr std::array<std::pair<EGXPStatus, const char*>, 4> kStatusTexts{{
+    {EGXP_PORT_ALREADY_OPEN, "PORT ALREADY OPEN"},
+    {EGXP_PORT_ERROR, "PORT_ERROR"},
+    {EGXP_PACKET_ERROR, "GXP PACKET ERROR"},
+    {EGXP_TIMED_OUT, "COMMAND TIME-OUT"},
+}};
+
+/// `bytes`, followed by a 64-bit number with its least significant byte first.
+Bytes with_number(Bytes bytes, EGXPHalves number) {
+    append_number(bytes, kHalfSize, ByteOrder::Little, number.low);
+    append_number(bytes, kHalfSize, ByteOrder::Little, number.high);
+    return bytes;
+}
+
+}  // namespace
+
+QString GXPProc::reply_text(std::uint8_t reply) {
+    for (const auto& [code, text] : kReplyTexts) {
+        if (reply == code) {
+            return text;
+        }
+    }
+    return "Unknown generic response " + hex_text(reply);
+}
+
+QString GXPProc::status_text(int status) {
+    for (const auto& [code, text] : kStatusTexts) {
+        if (status == code) {
+            return text;
+        }
+    }
+    return {};
+}
+
+PortGuard GXPProc::open_port(int port, std::uint8_t address, Entry entry) {
+    fixed_key_ = FixedKey::load(environment_.secrets());
+    record_.port = narrow<std::uint8_t>(port);
+    record_.address = address;
+    record_.baud = gxp::kDefaultBaud;
+    record_.timeout_ms = kReplyTimeoutMs;
+    record_.retry_level = kRetryLevel;
+
+    const auto& open = entry == Entry::Usb ? library_.OpenGXPComPortUSB : library_.OpenGXPComPort;
+    const auto& close =
+        entry == Entry::Usb ? library_.CloseGXPComPortUSB : library_.CloseGXPComPort;
+    if (open(&record_) == 0 && record_.response_status != EGXP_PORT_ALREADY_OPEN) {
+        return {};
+    }
+    return PortGuard([&close] { close(); });
+}
+
+GxpReply GXPProc::send_quietly(const QString& name, ByteView request, Encryption encryption) {
+    if (request.empty() || request.length() > gxp::kMaxDataLength) {
+        throw RuntimeError(ErrorNumber::InvalidCall);
+    }
+    command_name = last_name_ = name;
+    EGXPNamedCommand named{};
+    to_latin1(name).copy(named.name, sizeof named.name - 1);
+
+    record_.fixed_key = {.low = fixed_key_.low, .high = fixed_key_.high};
+    record_.negotiated_key = negotiated_key_;
+    record_.encrypt = encryption == Encryption::On ? 1 : 0;
+    record_.command_length = static_cast<std::uint8_t>(request.size());
+    std::copy(request.begin(), request.end(), record_.command);
+    keep_alive([&] { library_.GXPSendCommand(&record_, &named); });
+
+    if (record_.response_status != EGXP_REPLY_RECEIVED) {
+        return {};
+    }
+    return GxpReply(ByteView(record_.response, record_.response_length));
+}
+
+GxpReply GXPProc::send_named_command(const QString& name, ByteView request, Encryption encryption,
+                                     int data_length) {
+    if (encryption == Encryption::On && negotiated_key_.low == 0 && negotiated_key_.high == 0) {
+        environment_.prompts().warn("The host has no key set");
+        return {};
+    }
+    GxpReply reply = send_quietly(name, request, encryption);
+    if (record_.response_status != EGXP_REPLY_RECEIVED) {
+        report_link_error(name, record_.response_status);
+    } else if (!reply.ok()) {
+        environment_.prompts().warn("Non OK response to command " + name + "\r\n" +
+                                    reply_text(reply.code()));
+    } else if (!reply.ok_with(data_length)) {
+        report_unusable_reply();
+        return {};
+    }
+    return reply;
+}
+
+void GXPProc::report_unusable_reply() {
+    report_link_error(last_name_, EGXP_PACKET_ERROR);
+}
+
+void GXPProc::report_link_error(const QString& name, int status) {
+    environment_.prompts().warn("GXP error to " + name + " command " + status_text(status));
+}
+
+bool GXPProc::negotiate_key() {
+    negotiated_key_ = {};
+    EGXPKeyRecord keys{};
+    if (library_.InitiateGXPHostKeys(&keys, &record_) == 0) {
+        environment_.prompts().warn(
+            "Error initiating host key modulus or generator values set to zero");
+        return false;
+    }
+    if (!exchange_keys(keys)) {
+        return false;
+    }
+    if (library_.CreateGXPHostEncryptionKey(&keys) == 0) {
+        environment_.prompts().warn("Error creating host key");
+        return false;
+    }
+    negotiated_key_ = keys.negotiated_key;
+    return true;
+}
+
+bool GXPProc::exchange_keys(EGXPKeyRecord& keys) {
+    const auto send = [this](const char* name, gxp::Command command, EGXPHalves number,
+                             int data_length) {
+        return send_named_command(name, with_number(gxp::request(command), number), Encryption::Off,
+                                  data_length);
+    };
+    if (!send_named_command("SYNC", gxp::request(gxp::Command::Sync), Encryption::Off).ok() ||
+        !send("GXP_SET_GENERATOR", gxp::Command::SetGenerator, keys.generator, 0).ok() ||
+        !send("GXP_SET_MODULUS", gxp::Command::SetModulus, keys.modulus, 0).ok()) {
+        return false;
+    }
+    const GxpReply reply = send("cmd_GXP_REQ_KEY_EXCHANGE", gxp::Command::RequestKeyExchange,
+                                keys.host_inter_key, sizeof(EGXPHalves));
+    if (reply.ok()) {
+        keys.slave_inter_key = {.low = reply.data().le32(0), .high = reply.data().le32(kHalfSize)};
+    }
+    return reply.ok();
+}
+
+GXPProc::KeyChange GXPProc::set_device_fixed_key(FixedKey key) {
+    const Bytes request =
+        with_number(gxp::request(gxp::EncryptedFunction::FixedKey, {gxp::kSetFixedKey}),
+                    {.low = key.low, .high = key.high});
+    if (!negotiate_key() || !send_named_command("SET_GXP_USER_KEY", request, Encryption::On).ok()) {
+        return KeyChange::Failed;
+    }
+    fixed_key_ = key;
+    key.save(environment_.secrets());
+    const bool reset =
+        send_named_command("RESET", gxp::request(gxp::Command::Reset), Encryption::Off).ok();
+    return reset ? KeyChange::Done : KeyChange::AcceptedWithoutReset;
+}
+
+}  // namespace tessmark
