@@ -1,0 +1,57 @@
+#include "simulator/catalogue.h"
+
+#include "simulator/abilities/basic_commands.h"
+#include "simulator/abilities/console.h"
+#include "simulator/abilities/downloads.h"
+#include "simulator/abilities/identity.h"
+#include "simulator/abilities/storage.h"
+#include "simulator/device.h"
+
+namespace tessmark::sim {
+namespace {
+
+struct Entry {
+    bool (*fits)(const Hardware&);
+    Files (*programs)();
+    std::unique_ptr<Ability> (*make)(Device&);
+};
+
+template <class T>
+constexpr Entry entry() {
+    return {&T::fits, &T::programs,
+            [](Device& device) -> std::unique_ptr<Ability> { return std::make_unique<T>(device); }};
+}
+
+constexpr Entry kCatalogue[] = {
+    // First, because a block of a file can look like any command.
+    entry<Downloads>(),
+
+    // Further abilities go here, where they can answer in place of the general ones below.
+
+    entry<BasicCommands>(),
+    entry<Identity>(),
+    entry<Storage>(),
+    entry<Console>(),
+};
+
+}  // namespace
+
+std::vector<std::unique_ptr<Ability>> make_abilities(Device& device) {
+    std::vector<std::unique_ptr<Ability>> abilities;
+    for (const Entry& candidate : kCatalogue) {
+        if (candidate.fits(device.state().hardware)) {
+            abilities.push_back(candidate.make(device));
+        }
+    }
+    return abilities;
+}
+
+Files placeholder_programs() {
+    Files files;
+    for (const Entry& candidate : kCatalogue) {
+        files.merge(candidate.programs());
+    }
+    return files;
+}
+
+}  // namespace tessmark::sim
