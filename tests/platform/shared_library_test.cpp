@@ -1,0 +1,32 @@
+#include "platform/shared_library.h"
+
+#include <dlfcn.h>
+#include <gmock/gmock.h>
+
+#include "base/runtime_error.h"
+
+namespace tessmark {
+namespace {
+
+ErrorNumber error_of_calling(std::string_view library, std::string_view function) {
+    try {
+        BoundFunction<int()>(library, function)();
+    } catch (const RuntimeError& error) {
+        return error.number();
+    }
+    return ErrorNumber::Internal;
+}
+
+TEST(SharedLibrary, BindsByNameAndKeepsTheSymbolsLocal) {
+    EXPECT_THAT(library_names("Corva"), testing::ElementsAre("Corvalink"));
+    EXPECT_EQ(BoundFunction<int()>("Corvalink", "GetBaud")(), 9600);
+    EXPECT_EQ(dlsym(RTLD_DEFAULT, "OpenPort"), nullptr);
+}
+
+TEST(SharedLibrary, ThrowsAtTheCallOfWhatIsMissing) {
+    EXPECT_EQ(error_of_calling("Nothing", "GetBaud"), ErrorNumber::FileNotFound);
+    EXPECT_EQ(error_of_calling("Corvalink", "Nothing"), ErrorNumber::EntryPointNotFound);
+}
+
+}  // namespace
+}  // namespace tessmark
