@@ -81,6 +81,7 @@ void Device::receive(ByteSpan bytes, int rate) {
         gxp_.receive(bytes, in_step && !owner_);
     } else if (!in_step) {
         ++record_.baud_errors;
+        gxp_.mishear(bytes);
     }
 }
 

@@ -16,6 +16,7 @@ inline constexpr int kRestingBaud = 9600;
 /// What the device has seen, for tests to examine.
 struct Record {
     std::vector<Received> commands;  ///< Every good packet, also those for other addresses.
+    std::vector<Received> misheard;  ///< Packets that were lost because of the host's baud rate.
     std::vector<Download> downloads;
     int restarts = 0;     ///< Not counting the first power-up.
     int baud_errors = 0;  ///< How often something was lost because the host's rate was wrong.

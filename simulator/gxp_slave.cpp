@@ -31,6 +31,16 @@ void GxpSlave::receive(ByteSpan bytes, bool attentive) {
     }
 }
 
+void GxpSlave::mishear(ByteSpan bytes) {
+    PacketReader reader;
+    for (const std::uint8_t byte : bytes) {
+        if (const auto packet = reader.feed(byte)) {
+            device_.record().misheard.push_back(
+                {packet->data, packet->address, packet->sequence, device_.host_baud()});
+        }
+    }
+}
+
 void GxpSlave::forget() {
     reader_ = {};
     last_.reset();
@@ -56,6 +66,7 @@ void GxpSlave::answer(const Packet& packet, bool attentive) {
         run(packet);
     } else {
         ++device_.record().baud_errors;
+        device_.record().misheard.push_back(current_);
     }
 }
 

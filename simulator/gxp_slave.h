@@ -19,6 +19,8 @@ public:
     /// A device that is not `attentive` is busy or at another rate. It only repeats its last reply,
     /// or comes back for SYNC or RESET.
     void receive(ByteSpan bytes, bool attentive);
+    /// Only records the packets among bytes that came at the wrong rate.
+    void mishear(ByteSpan bytes);
     Reply execute(const Request& request);
     void after_reply(std::function<void()> action) { afterwards_.push_back(std::move(action)); }
     /// Takes either sequence bit next, as after a restart.

@@ -91,6 +91,7 @@ TEST(Exchange, OtherAddressesAndRatesGetNoAnswer) {
     host.send(kSync);
     ASSERT_TRUE(simulator.wait_until([](Device& device) { return device.record().baud_errors; }));
     EXPECT_TRUE(host.quiet());
+    EXPECT_EQ(simulator.record().misheard.at(0).baud, 19200);
     host.set_baud(28800);
     EXPECT_EQ(host.ask(kSync), kOk);
     host.set_baud(9600);
