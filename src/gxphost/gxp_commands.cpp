@@ -3,7 +3,6 @@
 #include "base/runtime_error.h"
 #include "base/scope_exit.h"
 #include "gxphost/gxp_log.h"
-#include "platform/serial_port.h"
 #include "services/waits.h"
 
 namespace tessmark {
@@ -14,11 +13,6 @@ constexpr Milliseconds kPortSettleTime(100);
 constexpr std::int32_t kNoAddressOverride = -1;
 
 }  // namespace
-
-QString with_port_reason(const QString& text, int port) {
-    const PortError reason = why_port_will_not_open(port);
-    return reason == PortError::None ? text : text + '\n' + from_latin1(describe(reason));
-}
 
 GXPCommands::GXPCommands(Environment& environment, const CorvalinkBinding& link)
     : environment_(environment), link_(link) {}

@@ -8,6 +8,7 @@
 #include "gxphost/port_guard.h"
 #include "linklib/corvalink_binding.h"
 #include "services/environment.h"
+#include "services/port_reason.h"
 
 namespace tessmark {
 
@@ -116,8 +117,5 @@ private:
 
 /// The model that a firmware text names, without the "SD" that only the unit code tells.
 QString model_of_firmware_text(const QString& firmware_text);
-
-/// `text`, followed by a line that says why the port will not open.
-QString with_port_reason(const QString& text, int port);
 
 }  // namespace tessmark

@@ -721,6 +721,10 @@ enum class Text : std::int32_t {
     WebDownloadSaved = 1607,
     WebDownloadFailed = 1608,
     PortInUseByAnotherActivity = 1609,
+    PortIsMissing = 1610,
+    PortIsBusy = 1611,
+    NoPermissionForPort = 1612,
+    PortIsUnusable = 1613,
 };
 
 }  // namespace tessmark

@@ -21,11 +21,11 @@ const LanguageObject* chosen_language() {
                      application->findChild<QObject*>(kObjectName, Qt::FindDirectChildrenOnly));
 }
 
-/// The code becomes part of a path and of a web address.
+/// Two or three letters. The code becomes part of a path and of a web address.
 bool is_plain_code(const QString& code) {
-    return !code.isEmpty() && std::all_of(code.begin(), code.end(), [](QChar letter) {
-        return letter.unicode() < 0x80 && letter.isLetter();
-    });
+    return code.size() >= 2 && code.size() <= 3 &&
+           std::all_of(code.begin(), code.end(),
+                       [](QChar letter) { return letter.unicode() < 0x80 && letter.isLetter(); });
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ void WorkWindow::run_modal() {
     }
     loop.exec();
     end_modal_ = nullptr;
+    setParent(nullptr);
 }
 
 bool WorkWindow::load() {

@@ -1,0 +1,92 @@
+#include <QAction>
+
+#include "shell/about_window.h"
+#include "shell/browser_window.h"
+#include "shell/help_window.h"
+#include "shell/main_window.h"
+
+namespace tessmark {
+namespace {
+
+constexpr int kHelpContext = 20;
+const QString kDefaultWebSite = QStringLiteral("https://www.parvane.example");
+
+enum class Needs { Nothing, FreePort };
+
+}  // namespace
+
+void MDIFrm1::connect_commands() {
+    // A command does not hold the port: the window that it opens takes it when it needs it.
+    const auto wire = [this](QAction* item, Needs needs, void (MDIFrm1::*command)()) {
+        connect(item, &QAction::triggered, this, [this, item, needs, command] {
+            handlers_.run(item->objectName() + "_Click", PortUse::None, [&] {
+                if (needs == Needs::Nothing || require_free_port(session_)) {
+                    (this->*command)();
+                }
+            });
+        });
+    };
+    wire(form_.mnuFilesInternet, Needs::Nothing, &MDIFrm1::mnuFilesInternet_Click);
+    wire(form_.mnuExit, Needs::Nothing, &MDIFrm1::mnuExit_Click);
+    wire(form_.mnuOptions, Needs::FreePort, &MDIFrm1::mnuOptions_Click);
+    wire(form_.mnuHelpContents, Needs::Nothing, &MDIFrm1::mnuHelpContents_Click);
+    wire(form_.mnuHelpSearch, Needs::Nothing, &MDIFrm1::mnuHelpSearch_Click);
+    wire(form_.mnuAbout, Needs::Nothing, &MDIFrm1::mnuAbout_Click);
+
+    // A button is enabled apart from its menu item, and runs the item's command all the same.
+    const auto tb1_ButtonClick = [](QAction* button, QAction* item) {
+        connect(button, &QAction::triggered, item, &QAction::triggered);
+    };
+    tb1_ButtonClick(form_.Currency, form_.mnuOpenDownload);
+    tb1_ButtonClick(form_.Firmware, form_.mnuOpenFirmware);
+    tb1_ButtonClick(form_.Check, form_.mnuCheckNotes);
+    tb1_ButtonClick(form_.ValOptions, form_.mnuSetCurOptions);
+    tb1_ButtonClick(form_.Diagnostics, form_.mnuDiagnostics);
+}
+
+void MDIFrm1::mnuFilesInternet_Click() {
+    const QString site = session_.settings().text(setting::kWebSite, kDefaultWebSite);
+    show_work_window<frmBrowser>(
+        site +
+        "/index.php?option=com_datasetsearch&view=search&Itemid=9&lang=" + session_.LanguageCode);
+}
+
+void MDIFrm1::mnuExit_Click() {
+    close();
+}
+
+void MDIFrm1::mnuOptions_Click() {}
+
+void MDIFrm1::mnuHelpContents_Click() {
+    try {
+        show_help();
+    } catch (const RuntimeError& error) {
+        session_.debug_log().WriteDebugLog(error.what());
+    }
+}
+
+void MDIFrm1::mnuHelpSearch_Click() {
+    try {
+        show_help();
+    } catch (const RuntimeError& error) {
+        session_.prompts().tell(error.what());
+    }
+}
+
+void MDIFrm1::show_help() {
+    if (help_file_.isEmpty()) {
+        session_.prompts().ask(
+            {GetString(Text::NoHelpAvailable), Icon::Information, Buttons::Ok, windowTitle()});
+        return;
+    }
+    if (!help_window_) {
+        help_window_ = new HelpWindow(help_file_, this);
+    }
+    help_window_->show_context(kHelpContext);
+}
+
+void MDIFrm1::mnuAbout_Click() {
+    frmAbout(session_, *this).run_modal();
+}
+
+}  // namespace tessmark

@@ -1,0 +1,107 @@
+#include <QAction>
+#include <QListWidget>
+#include <QProgressBar>
+
+#include "support/program/program_test.h"
+#include "widgets/workspace.h"
+
+namespace tessmark::test {
+namespace {
+
+using testing::UnorderedElementsAreArray;
+
+class MainWindow : public ProgramTest {
+protected:
+    void SetUp() override { start({"-c", "7"}); }
+
+    QStringList enabled_commands() {
+        QStringList names;
+        for (const QAction* action : main_window()->findChildren<QAction*>()) {
+            const bool is_command =
+                action->objectName().startsWith("mnu") || action->parent() == main_window();
+            if (is_command && action->isEnabled()) {
+                names << action->objectName();
+            }
+        }
+        return names;
+    }
+};
+
+TEST_F(MainWindow, CommandsComeBackAsFarAsTheProgrammingWindowsAllow) {
+    screenshot(main_window(), "main");
+    const QStringList all = enabled_commands();
+    const QStringList always{"mnuExit",        "mnuSetCurOptions", "mnuZR800Bezel",
+                             "mnueGXPOptions", "mnuHelpContents",  "mnuHelpSearch",
+                             "mnuAbout"};
+    EXPECT_FALSE(all.contains("mnuBulkDownload"));
+    const struct {
+        bool firmware_open;
+        bool currency_open;
+        QStringList expected;
+    } cases[] = {{true, true, always},
+                 {true, false, always + QStringList{"mnuOpenDownload", "Currency"}},
+                 {false, true, always + QStringList{"mnuOpenFirmware", "Firmware"}},
+                 {false, false, all}};
+    for (const auto& [firmware_open, currency_open, expected] : cases) {
+        workspace().disable_mnu_options();
+        EXPECT_THAT(enabled_commands(), UnorderedElementsAreArray(always));
+        workspace().firmware_download_open = firmware_open;
+        workspace().currency_download_open = currency_open;
+        workspace().enable_all_options();
+        EXPECT_THAT(enabled_commands(), UnorderedElementsAreArray(expected));
+    }
+}
+
+TEST_F(MainWindow, CommandsThatNeedThePortAreRefusedWhileItIsInUse) {
+    const PortLease lease = session().port_gate().try_acquire();
+    const QStringList before = enabled_commands();
+    for (const char* command : {"mnuOptions"}) {
+        prompts.messages.clear();
+        trigger(command);
+        EXPECT_EQ(prompts.said(), QStringList(GetString(Text::PortInUseByAnotherActivity)))
+            << command;
+        EXPECT_EQ(enabled_commands(), before) << command;
+    }
+}
+
+TEST_F(MainWindow, ProgressStopsShortOfItsMaximum) {
+    workspace().show_progress(10);
+    workspace().SetProgress(9);
+    workspace().SetProgress(10);
+    process_events();
+    EXPECT_TRUE(find(main_window(), "prg1")->isVisible());
+    EXPECT_EQ(find<QProgressBar>(main_window(), "prg1")->value(), 9);
+}
+
+TEST_F(MainWindow, AboutNamesTheLibrariesThatAnswer) {
+    const when shown([] { return open_window("frmAbout") != nullptr; },
+                     [] {
+                         QWidget* about = open_window("frmAbout");
+                         screenshot(about, "about");
+                         EXPECT_EQ(text_of(about, "dllVersion"), "Corvalink.DLL version: 3.20");
+                         EXPECT_THAT(text_of(about, "Label2").toStdString(),
+                                     testing::MatchesRegex("KB7: Serial dll: [0-9]+"));
+                         click(about, "bttnOK");
+                     });
+    trigger("mnuAbout");
+}
+
+TEST_F(MainWindow, HelpOpensTheGuideAtItsContext) {
+    write_file_atomically(sandbox.file("guide"),
+                          bytes_of("\n## One\n<!-- context 20 -->\n## Two\nText"));
+    trigger("mnuHelpContents");
+    screenshot(window("HelpWindow"), "help");
+    EXPECT_TRUE(text_of(window("HelpWindow"), "page").startsWith("Getting started"));
+    exit();
+
+    QFile::remove(sandbox.program_file("tessmark_en.md"));
+    start({"-l", "de"});
+    trigger("mnuHelpSearch");
+    EXPECT_TRUE(prompts.has_said("tessmark_en.md"));
+    QFile::copy(sandbox.file("guide"), sandbox.program_file("tessmark_en.md"));
+    trigger("mnuHelpSearch");
+    EXPECT_EQ(text_of(window("HelpWindow"), "page"), "Two\nText");
+}
+
+}  // namespace
+}  // namespace tessmark::test

@@ -1,0 +1,178 @@
+#include "support/user.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "widgets/work_window.h"
+
+namespace tessmark::test {
+namespace {
+
+template <class Control>
+Control* reachable(Control* control) {
+    reveal(control);
+    if (!control->isVisible() || !control->isEnabled()) {
+        throw std::runtime_error("hidden or disabled: " + control->objectName().toStdString());
+    }
+    return control;
+}
+
+QPoint centre_of(QTreeWidgetItem* item, int column) {
+    QTreeWidget* list = reachable(item->treeWidget());
+    const QModelIndex index = list->indexFromItem(item, column);
+    list->scrollTo(index);
+    return list->visualRect(index).center();
+}
+
+void save_picture(QWidget* window, const QString& path) {
+    pause_for(50ms);
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    (frame != nullptr ? frame : window)->grab().save(path + ".png");
+}
+
+}  // namespace
+
+void reveal(QWidget* control) {
+    for (QWidget* page = control; page->parentWidget() != nullptr; page = page->parentWidget()) {
+        auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget());
+        const int index = tabs == nullptr ? -1 : tabs->indexOf(page);
+        if (index >= 0 && tabs->isTabVisible(index) && tabs->isTabEnabled(index)) {
+            tabs->setCurrentIndex(index);
+        }
+    }
+}
+
+void click(const QWidget* window, const QString& button) {
+    auto* target = reachable(find<QAbstractButton>(window, button));
+    // Near the left edge, where a check box takes clicks however wide its layout makes it.
+    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(8, target->height() / 2));
+}
+
+void set_checked(const QWidget* window, const QString& button, bool checked) {
+    if (find<QAbstractButton>(window, button)->isChecked() != checked) {
+        click(window, button);
+    }
+}
+
+void type(const QWidget* window, const QString& box, const QString& text) {
+    QWidget* target = reachable(find(window, box));
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) {
+        QTest::keyClick(target, Qt::Key_Delete);
+    }
+    QTest::keyClicks(target, text);
+}
+
+void press(const QWidget* window, const QString& control, Qt::Key key) {
+    QTest::keyClick(reachable(find(window, control)), key);
+}
+
+void choose(const QWidget* window, const QString& combo, const QString& entry) {
+    auto* target = reachable(find<QComboBox>(window, combo));
+    const int exact = target->findText(entry);
+    const int index = exact >= 0 ? exact : target->findText(entry, Qt::MatchContains);
+    if (index < 0) {
+        throw std::runtime_error("no such entry: " + entry.toStdString());
+    }
+    target->setCurrentIndex(index);
+    Q_EMIT target->activated(index);
+    Q_EMIT target->textActivated(target->itemText(index));
+}
+
+void click_item(QTreeWidgetItem* item, int column, Qt::MouseButton button) {
+    QTest::mouseClick(item->treeWidget()->viewport(), button, {}, centre_of(item, column));
+}
+
+void double_click_item(QTreeWidgetItem* item, int column) {
+    QWidget* viewport = item->treeWidget()->viewport();
+    const QPoint centre = centre_of(item, column);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, centre);
+}
+
+QString text_of(const QWidget* window, const QString& control) {
+    const QObject* target = find<QObject>(window, control);
+    for (const char* property : {"text", "currentText", "plainText", "title"}) {
+        if (const QVariant value = target->property(property); value.isValid()) {
+            return value.toString();
+        }
+    }
+    throw std::runtime_error("has no text: " + control.toStdString());
+}
+
+QStringList rows_of(const QWidget* window, const QString& list) {
+    const auto* target = find<QTreeWidget>(window, list);
+    QStringList rows;
+    for (int row = 0; row < target->topLevelItemCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < target->columnCount(); ++column) {
+            cells << target->topLevelItem(row)->text(column);
+        }
+        rows << cells.join('|');
+    }
+    return rows;
+}
+
+bool eventually(const std::function<bool()>& condition, Milliseconds deadline) {
+    return wait_until(condition, deadline);
+}
+
+when::when(std::function<bool()> condition, std::function<void()> action)
+    : condition_(std::move(condition)), action_(std::move(action)) {
+    startTimer(2ms);
+}
+
+when::~when() {
+    EXPECT_TRUE(done_) << "the moment that the test waited for never came";
+}
+
+void when::timerEvent(QTimerEvent* event) {
+    if (condition_()) {
+        killTimer(event->timerId());
+        done_ = true;
+        action_();
+    }
+}
+
+QWidget* open_window(const QString& name) {
+    for (QWidget* widget : QApplication::allWidgets()) {
+        const auto* work_window = dynamic_cast<WorkWindow*>(widget);
+        if (widget->objectName() == name && widget->isVisible() &&
+            (work_window == nullptr || !work_window->unloaded())) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+void screenshot(QWidget* window, const QString& name) {
+    const QString folder = qEnvironmentVariable("TESSMARK_SCREENSHOTS");
+    if (folder.isEmpty()) {
+        return;
+    }
+    QDir().mkpath(folder);
+    save_picture(window, folder + '/' + name);
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        const int current = tabs->currentIndex();
+        for (int index = 0; index < tabs->count() && tabs->isVisible(); ++index) {
+            if (index != current && tabs->isTabVisible(index)) {
+                tabs->setCurrentIndex(index);
+                save_picture(
+                    window,
+                    QString("%1/%2-%3-%4").arg(folder, name, tabs->objectName()).arg(index));
+            }
+        }
+        tabs->setCurrentIndex(current);
+    }
+}
+
+}  // namespace tessmark::test
