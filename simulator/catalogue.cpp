@@ -3,6 +3,7 @@
 #include "simulator/abilities/basic_commands.h"
 #include "simulator/abilities/console.h"
 #include "simulator/abilities/downloads.h"
+#include "simulator/abilities/encrypted_link.h"
 #include "simulator/abilities/identity.h"
 #include "simulator/abilities/storage.h"
 #include "simulator/device.h"
@@ -25,6 +26,8 @@ constexpr Entry entry() {
 constexpr Entry kCatalogue[] = {
     // First, because a block of a file can look like any command.
     entry<Downloads>(),
+    // Before all that it may have to bar.
+    entry<EncryptedLink>(),
 
     // Further abilities go here, where they can answer in place of the general ones below.
 
