@@ -3,6 +3,21 @@
 
 #include <gmock/gmock.h>
 
+#include "services/files.h"
+
+namespace {
+
+/// The platform without a display, given a screen like that of a small laptop.
+QString offscreen(const QString& folder) {
+    const QString file = folder + "/screen.json";
+    tessmark::write_file_atomically(
+        file,
+        tessmark::bytes_of(R"({"screens": [{"name": "test", "width": 1280, "height": 800}]})"));
+    return "offscreen:configfile=" + file;
+}
+
+}  // namespace
+
 /// Tests show no windows unless TESSMARK_TEST_PLATFORM names a platform, such as "xcb".
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
@@ -20,8 +35,8 @@ int main(int argc, char** argv) {
     qputenv("TESSMARK_KEYRING", "0");
     qputenv("TESSMARK_PORTS", "");
     qputenv("LC_ALL", "C.UTF-8");
-    qputenv("QT_QPA_PLATFORM",
-            qEnvironmentVariable("TESSMARK_TEST_PLATFORM", "offscreen").toUtf8());
+    const QString platform = qEnvironmentVariable("TESSMARK_TEST_PLATFORM", offscreen(home.path()));
+    qputenv("QT_QPA_PLATFORM", platform.toLocal8Bit());
 
     const QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
