@@ -6,6 +6,8 @@ include(GoogleTest)
 # The complete, relocatable program folder, and the development tools that stay out of it.
 set(TESSMARK_PROGRAM_DIR ${PROJECT_BINARY_DIR}/bin)
 set(TESSMARK_TOOLS_DIR ${PROJECT_BINARY_DIR}/tools)
+# Only what is named by an install() is installed, never whatever lies in the program folder.
+set(TESSMARK_INSTALL_DIR lib/tessmark)
 
 add_custom_target(runtime_files)   # what the program loads or reads by name at run time
 add_custom_target(threaded_tests)  # what the thread sanitizer runs
@@ -70,7 +72,7 @@ function(tessmark_ship target)
         LIBRARY_OUTPUT_DIRECTORY ${TESSMARK_PROGRAM_DIR}
         BUILD_WITH_INSTALL_RPATH ON
         INSTALL_RPATH "$ORIGIN")
-    set_property(GLOBAL APPEND PROPERTY TESSMARK_SHIPPED_TARGETS ${target})
+    install(TARGETS ${target} DESTINATION ${TESSMARK_INSTALL_DIR})
     get_target_property(type ${target} TYPE)
     if(NOT type STREQUAL "EXECUTABLE")
         add_dependencies(runtime_files ${target})
