@@ -83,8 +83,9 @@ int main() {
     volatile std::uint16_t sink = 0;
     const double bare_pass = seconds_for([&] { sink = crc16(kGxpCrcTable, bytes, sink); });
 
-    const std::pair<std::string_view, Bytes> files[] = {
-        {"firmware", newer_firmware(10, "ZR60")}, {"zt1", zt1()}, {"encrypted cr5", encrypted_cr5()}};
+    const std::pair<std::string_view, Bytes> files[] = {{"firmware", newer_firmware(10, "ZR60")},
+                                                        {"zt1", zt1()},
+                                                        {"encrypted cr5", encrypted_cr5()}};
     bool within = true;
     for (const auto& [kind, file] : files) {
         within &= report(fmt::format("open and check a 4 MiB {} / one bare CRC pass", kind),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "base/bytes.h"
@@ -13,6 +14,13 @@ enum class HeaderLayout { Unknown, Older, Newer };
 
 /// Which header a download file begins with. Says nothing about whether the file is complete.
 HeaderLayout header_layout(ByteView file);
+
+/// Whether the header, of either layout, announces firmware.
+bool is_firmware(ByteView image);
+
+/// The version text of a firmware image, untrimmed; empty for any other image. Throws OutOfRange
+/// for one that ends before its text.
+std::string get_firmware_version_from_file(ByteView image);
 
 /// The 128-byte header of a newer download file; numbers are big-endian. The RAM code that the
 /// validator runs to receive the rest follows it, then the data.

@@ -10,8 +10,6 @@
 namespace tessmark {
 namespace {
 
-constexpr int kShortTextSize = 15;
-constexpr int kLongTextSize = 16;
 constexpr int kInterfaceCodeSize = 3;
 constexpr int kSVariant = 5;
 
@@ -34,30 +32,7 @@ constexpr VersionLayout kInterfaceTable{{7, 7}, {8, 9}, {10, 13}};
 constexpr Characters kInterfaceCode{10, 12};
 constexpr Characters kInterfaceAndVersion{10, 14};
 
-bool is_firmware(ByteView image) {
-    switch (header_layout(image)) {
-    case HeaderLayout::Newer:
-        return NewerHeader(image).content() == NewerHeader::kFirmware;
-    case HeaderLayout::Older:
-        return OlderHeader(image).content() == OlderHeader::kFirmware;
-    default:
-        return false;
-    }
-}
-
 }  // namespace
-
-std::string get_firmware_version_from_file(ByteView image) {
-    if (!is_firmware(image)) {
-        return {};
-    }
-    if (header_layout(image) == HeaderLayout::Older) {
-        return image.text(OlderHeader::kFirmwareVersion, kShortTextSize);
-    }
-    const bool is_short = image.has_text(NewerHeader::kFirmwareVersion, "ZR5") ||
-                          image.has_text(NewerHeader::kFirmwareVersion, "ZR6");
-    return image.text(NewerHeader::kFirmwareVersion, is_short ? kShortTextSize : kLongTextSize);
-}
 
 bool PRVFirmwareFile::OpenFile(const QString& filename) {
     try {

@@ -9,9 +9,6 @@
 
 namespace tessmark {
 
-/// The version text of a firmware image, untrimmed; empty for any other kind of image.
-std::string get_firmware_version_from_file(ByteView image);
-
 /// What a firmware download file says about itself.
 class PRVFirmwareFile {
 public:

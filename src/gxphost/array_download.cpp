@@ -14,8 +14,6 @@ constexpr int kFirstLinkWithRamStatus = 307;
 constexpr int kFirstLinkWithHeaderBaud = 311;
 constexpr Milliseconds kFirstLook(500);
 constexpr Milliseconds kLookInterval(50);
-constexpr int kShortVersionLength = 15;
-constexpr int kLongVersionLength = 16;
 
 constexpr std::array<std::pair<DownloadResultCode, int>, 13> kResults{{
     {DOWNLOAD_COMPLETE, kArrayDownloadComplete},
@@ -140,19 +138,6 @@ int gxp_download_file_fast(Session& session, const QString& path, int baud,
 
 bool file_exists(const QString& path) {
     return !path.isEmpty() && !path.endsWith('/') && Global::FileExists(path);
-}
-
-QString get_firmware_version_from_file(ByteView image) {
-    const HeaderLayout layout = header_layout(image);
-    if (layout == HeaderLayout::Newer && NewerHeader(image).content() == NewerHeader::kFirmware) {
-        const int offset = NewerHeader::kFirmwareVersion;
-        const bool is_short = image.has_text(offset, "ZR5") || image.has_text(offset, "ZR6");
-        return from_latin1(image.text(offset, is_short ? kShortVersionLength : kLongVersionLength));
-    }
-    if (layout == HeaderLayout::Older && OlderHeader(image).content() == OlderHeader::kFirmware) {
-        return from_latin1(image.text(OlderHeader::kFirmwareVersion, kShortVersionLength));
-    }
-    return {};
 }
 
 }  // namespace tessmark

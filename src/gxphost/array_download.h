@@ -32,8 +32,4 @@ int wait_download(Session& session, int count, const DownloadDisplay& display = 
 /// Whether the path names a file, and not a folder.
 bool file_exists(const QString& path);
 
-/// The version text of a firmware image; empty for any other image. Throws OutOfRange for one that
-/// ends before its text.
-QString get_firmware_version_from_file(ByteView image);
-
 }  // namespace tessmark

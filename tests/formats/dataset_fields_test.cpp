@@ -25,12 +25,21 @@ struct FieldCase {
 };
 
 // The parameter `arguments` is in brackets: the field's index, if it has one.
-#define FIELD_AS(name, arguments, value, read, ...)                                              \
-    {#name, [](auto& d) { [&](auto... index) { d.set_##name(index..., value); } arguments; }, \
-     [](const auto& d) { EXPECT_EQ(d.name arguments, read); }, {__VA_ARGS__}}
+#define FIELD_AS(name, arguments, value, read, ...)                                        \
+    {                                                                                      \
+#name, [](auto& d) { [&](auto... index) { d.set_##name(index..., value); } arguments; }, \
+     [](const auto& d) { EXPECT_EQ(d.name arguments, read); }, { \
+            __VA_ARGS__                                                                    \
+        }                                                                                  \
+    }
 #define FIELD(name, arguments, value, ...) FIELD_AS(name, arguments, value, value, __VA_ARGS__)
 #define BYTE(name, offset) FIELD(name, (), 201, {offset, {201}})
-#define WRITE_ONLY(call, ...) {#call, [](auto& d) { d.call; }, [](const auto&) {}, {__VA_ARGS__}}
+#define WRITE_ONLY(call, ...)                                 \
+    {                                                         \
+#call, [](auto& d) { d.call; }, [](const auto&) {}, { \
+            __VA_ARGS__                                       \
+        }                                                     \
+    }
 
 class DatasetFields : public FormatTest {
 protected:
@@ -219,8 +228,9 @@ TEST_F(DatasetFields, ZT) {
         FIELD_AS(StackerRetryTime, (), 3, 0),
     });
     // clang-format on
-    EXPECT_THAT(prompts.said(), ElementsAre("Error : Invalid ID003 Channel", "Error : Invalid ID003 Channel",
-                                            "Can't change the face name"));
+    EXPECT_THAT(prompts.said(),
+                ElementsAre("Error : Invalid ID003 Channel", "Error : Invalid ID003 Channel",
+                            "Can't change the face name"));
 }
 
 TEST_F(DatasetFields, WhatWouldLoseDataIsRefusedAndChangesNothing) {
@@ -258,8 +268,10 @@ TEST_F(DatasetFields, AChannelMovesWithItsDataAndFacesAndSurvivesASave) {
         EXPECT_NE(dataset->CCTChannelValue(2), "EU0010A");
         EXPECT_EQ(dataset->ID003Number(8), id003);
         EXPECT_EQ(dataset->HighestChannel(), 8);
-        EXPECT_THAT((std::array{dataset->FaceChannel(1), dataset->FaceChannel(2)}), ElementsAre(1, 8));
-        EXPECT_THAT((std::array{dataset->FaceSecurity(1), dataset->FaceSecurity(2)}), ElementsAre(0, 255));
+        EXPECT_THAT((std::array{dataset->FaceChannel(1), dataset->FaceChannel(2)}),
+                    ElementsAre(1, 8));
+        EXPECT_THAT((std::array{dataset->FaceSecurity(1), dataset->FaceSecurity(2)}),
+                    ElementsAre(0, 255));
 
         dataset->set_CCTExtendedMode(false);
         dataset->MoveChannel(8, 3);

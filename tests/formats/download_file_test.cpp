@@ -27,7 +27,8 @@ TEST_F(DownloadFile, EachKindIsRecognisedAndEndsWhereItsHeaderSays) {
         {zt1(), DownloadKind::DatasetAndFirmware, "ZT60", "USD01005_ZT00604121234000"},
         {patched(newer_firmware(10, "ZR6035200MDB003X"), 4, {5}), DownloadKind::Firmware, "ZR60s",
          "ZR60s 03.52-003 MDB00"},
-        {patched(older_firmware(), 64, {0, 0, 1, 0}), DownloadKind::Firmware, "", " 02.14-103 MDB10"},
+        {patched(older_firmware(), 64, {0, 0, 1, 0}), DownloadKind::Firmware, "",
+         " 02.14-103 MDB10"},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.version);
@@ -47,13 +48,17 @@ TEST_F(DownloadFile, EachKindIsRecognisedAndEndsWhereItsHeaderSays) {
 }
 
 TEST_F(DownloadFile, UnknownAndDamagedFilesAreRefused) {
-    for (const Bytes& bytes : {noise(300), patched(cr5(), 6, {'b'}), cr5(2), patched(cr5(), 9200, {0, 0}),
-                               patched(cr3(), 5, {2}), patched(cr3(), 0, {0, 0}), zt_firmware()}) {
+    for (const Bytes& bytes :
+         {noise(300), patched(cr5(), 6, {'b'}), cr5(2), patched(cr5(), 9200, {0, 0}),
+          patched(cr3(), 5, {2}), patched(cr3(), 0, {0, 0}), zt_firmware()}) {
         PRVDownloadFile file(context);
         EXPECT_FALSE(file.OpenArray(bytes));
     }
     PRVDownloadFile file(context);
-    EXPECT_EQ(error_of([&] { file.OpenArray(patched(cr5(), 17, {0x7F, 0xFF, 0xFF, 0xFF})); }), kOverflow);
+    EXPECT_EQ(error_of([&] {
+                  file.OpenArray(patched(cr5(), 17, {0x7F, 0xFF, 0xFF, 0xFF}));
+              }),
+              kOverflow);
     EXPECT_EQ(error_of([&] { file.OpenArray(part_of(cr5(), 0, 20)); }), kOutOfRange);
     EXPECT_NE(error_of([&] { file.OpenFile(sandbox.file("missing")); }), 0);
 
@@ -75,14 +80,17 @@ TEST_F(DownloadFile, FitsByModelAndUnitCode) {
         bool fits;
         int unit_afterwards;
     } cases[] = {
-        {cr5(), "ZR60", 3, true, 0},    {cr5(), "zr60", 3, false, 3},      {cr5(), "zr60", 0, true, 0},
-        {cr5(), "ZR60SD", 3, false, 0}, {encrypted, "ZR60SD", 3, true, 0}, {encrypted, "ZR5SD", 0, false, 0},
-        {zt1(), "ZT60", 12, true, 12},  {zt1(), "ZT60", 11, false, 11},    {cr3(1), "ZR3", 6, true, 6},
-        {cr3(51), "ZR4", 10, true, 10}, {cr3(60), "ZR3", 11, true, 11},    {cr3(53), "ZR3", 10, false, 10},
+        {cr5(), "ZR60", 3, true, 0},       {cr5(), "zr60", 3, false, 3},
+        {cr5(), "zr60", 0, true, 0},       {cr5(), "ZR60SD", 3, false, 0},
+        {encrypted, "ZR60SD", 3, true, 0}, {encrypted, "ZR5SD", 0, false, 0},
+        {zt1(), "ZT60", 12, true, 12},     {zt1(), "ZT60", 11, false, 11},
+        {cr3(1), "ZR3", 6, true, 6},       {cr3(51), "ZR4", 10, true, 10},
+        {cr3(60), "ZR3", 11, true, 11},    {cr3(53), "ZR3", 10, false, 10},
     };
     for (const auto& test : cases) {
         int unit = test.unit;
-        EXPECT_EQ(open(test.bytes).IsValidatorSupported(test.model, unit), test.fits) << &test - cases;
+        EXPECT_EQ(open(test.bytes).IsValidatorSupported(test.model, unit), test.fits)
+            << &test - cases;
         EXPECT_EQ(unit, test.unit_afterwards) << &test - cases;
     }
 }

@@ -52,7 +52,8 @@ protected:
         const auto count = std::min<std::int64_t>(500, std::ssize(rest));
         peer->write(reinterpret_cast<const char*>(rest.data()), count);
         if (count < std::ssize(rest)) {
-            QTimer::singleShot(1, peer, [=, this] { send(peer, ByteView(rest).from(count).to_bytes()); });
+            QTimer::singleShot(1, peer,
+                               [=, this] { send(peer, ByteView(rest).from(count).to_bytes()); });
         } else if (hang_up) {
             peer->disconnectFromHost();
         }
@@ -94,12 +95,14 @@ TEST_F(Encryption, EachKindOfRequestIsFramedAndAnswered) {
     ASSERT_EQ(requests.size(), 4U);
     EXPECT_EQ(requests[0], message(header_of(requests[0]), noise(10)));
     EXPECT_THAT(header_of(requests[0]), testing::StartsWith("/*HEADER1:USER="));
-    EXPECT_THAT(header_of(requests[0]),
-                EndsWith(":FILE=abc_KEY_1_.dataset:FILETYPE=FIRMWARE:KEY=7:INSERT=0:BACKDOOR=0:*/"));
+    EXPECT_THAT(
+        header_of(requests[0]),
+        EndsWith(":FILE=abc_KEY_1_.dataset:FILETYPE=FIRMWARE:KEY=7:INSERT=0:BACKDOOR=0:*/"));
     EXPECT_THAT(header_of(requests[1]), EndsWith("=DATASET:KEY=7:INSERT=-8:BACKDOOR=9:*/"));
     EXPECT_THAT(header_of(requests[2]), EndsWith("=RAM:KEY=7:INSERT=-8:BACKDOOR=9:*/"));
     EXPECT_THAT(header_of(requests[3]), EndsWith("=INTRAM:KEY=7:INSERT=1:BACKDOOR=9:*/"));
-    EXPECT_EQ(error_of([] { BuildRequest({.user = std::string(1000, 'x')}, noise(1)); }), kOverflow);
+    EXPECT_EQ(error_of([] { BuildRequest({.user = std::string(1000, 'x')}, noise(1)); }),
+              kOverflow);
 }
 
 TEST_F(Encryption, ABadReplyWritesNothingAndTheNextOneIsRead) {
@@ -120,7 +123,8 @@ TEST_F(Encryption, ABadReplyWritesNothingAndTheNextOneIsRead) {
         EXPECT_FALSE(Global::FileExists(client.DestinationFile));
     }
     client.EncryptDataset();
-    EXPECT_EQ(client.Status, clsEncrpyt::kNotConnected) << "the oversized reply ended the connection";
+    EXPECT_EQ(client.Status, clsEncrpyt::kNotConnected)
+        << "the oversized reply ended the connection";
 }
 
 TEST_F(Encryption, SilenceAndAShortReplyEndTheWait) {
@@ -173,7 +177,8 @@ TEST_F(Encryption, ADatasetIsEncryptedWholeOrNotAtAll) {
                 EndsWith(":FILE=EUR01234.dataset:FILETYPE=DATASET:KEY=2:INSERT=3:BACKDOOR=4:*/"));
     EXPECT_EQ(part_of(requests[2], 1024, 100), part_of(cr5(), 128, 100));
     EXPECT_EQ(part_of(requests[3], 1024, 12288), part_of(cr5(), 228, 12288));
-    EXPECT_EQ(differences(dataset.image().from(128), joined({noise(120), noise(5000), Bytes(3192)})), "");
+    EXPECT_EQ(
+        differences(dataset.image().from(128), joined({noise(120), noise(5000), Bytes(3192)})), "");
     EXPECT_TRUE(dataset.OpenArray(written(dataset)));
 
     EXPECT_FALSE(dataset.EncryptDataset(keys, service));

@@ -51,7 +51,8 @@ TEST_F(Groups, TablesAreRead) {
     ASSERT_TRUE(older.OpenArray(fg3({noise(3), noise(5)})));
     clsFG3Header entry = older.header(1);
     EXPECT_EQ(entry.Firmware + entry.InterfaceVersion + entry.Interface + entry.ModVersion +
-                  entry.InterfaceDescription, "035212MDB003Vending");
+                  entry.InterfaceDescription,
+              "035212MDB003Vending");
     EXPECT_EQ(entry.HardwareType(), "ZR60SD");
     entry.set_HardwareType("6");
     EXPECT_EQ(entry.HardwareType(), "ZR5");
@@ -61,7 +62,8 @@ TEST_F(Groups, TablesAreRead) {
     clsFG4 newer;
     ASSERT_TRUE(newer.OpenArray(fg4({noise(3)})));
     EXPECT_EQ(newer.FG4Version(), 1);
-    EXPECT_EQ(newer.header(0).Firmware() + "/" + newer.header(0).Dataset(), "ZT00604121234000/USD01005");
+    EXPECT_EQ(newer.header(0).Firmware() + "/" + newer.header(0).Dataset(),
+              "ZT00604121234000/USD01005");
     EXPECT_EQ(newer.header(0).HardwareType(), 12);
 }
 
@@ -136,7 +138,8 @@ TEST_F(Groups, APackageYieldsThePartThatSuitsTheDevice) {
 
     EXPECT_EQ(extract(package, 0, kind), "");
     EXPECT_TRUE(prompts.has_said(Text::FileNotCompatible));
-    EXPECT_EQ(error_of([&] { extract(part_of(package, 0, std::ssize(package) - 1), 35, kind); }), kOutOfRange);
+    EXPECT_EQ(error_of([&] { extract(part_of(package, 0, std::ssize(package) - 1), 35, kind); }),
+              kOutOfRange);
 }
 
 }  // namespace

@@ -101,7 +101,9 @@ TEST_F(ZR5Image, ANewRamFileMovesTheDatasetPart) {
     dataset.ReplaceRamFile(sandbox.write("ram", noise(200)));
     EXPECT_EQ(dataset.RamFileLength(), 200);
     EXPECT_EQ(dataset.image()[16], ByteView(noise(200)).xor_sum());
-    EXPECT_EQ(differences(dataset.image().from(128), joined({noise(200), part_of(cr5(), 228, 12288)})), "");
+    EXPECT_EQ(
+        differences(dataset.image().from(128), joined({noise(200), part_of(cr5(), 228, 12288)})),
+        "");
 
     dataset.SaveFace(2, sandbox.file("face"));
     EXPECT_EQ(read_file(sandbox.file("face")), part_of(cr5(), 9188 + 804, 412));

@@ -32,7 +32,22 @@ protected:
 
 TEST_F(Samples, EachOpensWithTheRightFacts) {
     const std::pair<const char*, std::vector<std::string>> cases[] = {
-        {"ZR3.zr3", {}}, {"ZR4.zr4", {}}, {"ZR5.zr5", {}}, {"ZR60.zr60", {}}, {"ZR3.cr3", {}}, {"ZR4.cr3", {}}, {"ZR5.cr5", {}}, {"ZR60.cr5", {}}, {"ZT60.zt1", {}},  {"ZR61.zt1", {}}, {"Merged.dl1", {}}, {"Group.FG3", {}}, {"Group.FG4", {}},
+        {"ZR3.zr3", {": 02.19-040 GXP04"}},
+        {"ZR4.zr4", {": 02.19-040 GXP04"}},
+        {"ZR5.zr5", {"ZR5:ZR5 03.27-040 GXP04"}},
+        {"ZR60.zr60", {"ZR60:ZR60 03.27-040 GXP04"}},
+        {"ZR4.cr3", {"ZR4:EUR01002"}},
+        {"ZR5.cr5", {"ZR5:EUR01902"}},
+        {"ZR60.cr5", {"ZR60:EUR01A02"}},
+        {"ZT60.zt1", {"ZT60:EUR01302_ZT00604101507000"}},
+        {"ZR61.zt1", {"ZTx:EUR01B02_ZR6133204GXP040"}},
+        {"Merged.dl1", {"ZR3:EUR01002", "ZR4:EUR01002", "ZR4:EUR01002"}},
+        {"Group.FG3",
+         {"ZR5:ZR5 03.27-040 GXP04", "ZR5:ZR5 03.27-040 CCT04", "ZR60:ZR60 03.27-040 GXP04",
+          "ZR60:ZR60 03.27-040 CCT04", "ZR60s:ZR60s 03.27-040 GXP04"}},
+        {"Group.FG4",
+         {"ZT30:EUR01202_ZT00304101507000", "ZT60:EUR01302_ZT00604101507000",
+          "ZT120:EUR01502_ZT01204101507000", "ZR800:EUR01602_ZR08004101507000"}},
     };
     for (const auto& [name, facts] : cases) {
         SCOPED_TRACE(name);
@@ -57,7 +72,8 @@ TEST_F(Samples, DatasetsShowTheirNotesAndAreWrittenBackUnchanged) {
         EXPECT_EQ(differences(written(dataset), file), "");
     };
     const Bytes spf = sim::samples::cr3(sim::Model::ZR4, {}, sim::samples::FaceFormat::Spf);
-    for (const Bytes& file : {files.at("ZR3.cr3"), spf, files.at("ZR5.cr5"), files.at("ZT60.zt1")}) {
+    for (const Bytes& file :
+         {files.at("ZR3.cr3"), spf, files.at("ZR5.cr5"), files.at("ZT60.zt1")}) {
         ASSERT_TRUE(group.OpenArray(file));
         SCOPED_TRACE(group.SelectedDownload()->validator());
         check(*group.SelectedDownload()->Dataset(), file);

@@ -28,8 +28,8 @@ TEST_F(ZTImage, ResealingRestoresEveryCheckAndKeepsTheRest) {
 
 TEST_F(ZTImage, DamagedImagesAreRefused) {
     for (const Bytes& file : {Bytes(), part_of(czt(), 0, 430), patched(czt(), 1, {200, 0}),
-                              patched(czt(), 7, {0xFF, 0xFF, 0xFF, 0xFF}), patched(czt(), 336, {0, 0x80}),
-                              patched(zt1(), 58, {0xFF})}) {
+                              patched(czt(), 7, {0xFF, 0xFF, 0xFF, 0xFF}),
+                              patched(czt(), 336, {0, 0x80}), patched(zt1(), 58, {0xFF})}) {
         EXPECT_FALSE(dataset.OpenArray(file));
     }
     ASSERT_TRUE(dataset.OpenArray(part_of(czt(), 0, 4096)));
@@ -40,7 +40,8 @@ TEST_F(ZTImage, TheOlderFormGainsEmptyCcnetEntries) {
     ASSERT_TRUE(dataset.OpenArray(patched(patched(czt(), 1, {1, 1}), 257, noise(78))));
     EXPECT_EQ(dataset.ConfigTableSize(), 337);
     dataset.AddMathsToGraph(1, 7, 1, 2);
-    EXPECT_EQ(part_of(written(dataset), 254, 87), joined({Bytes{1, 0, 1, 7, 1, 2}, Bytes(80), Bytes{6}}));
+    EXPECT_EQ(part_of(written(dataset), 254, 87),
+              joined({Bytes{1, 0, 1, 7, 1, 2}, Bytes(80), Bytes{6}}));
 }
 
 TEST_F(ZTImage, TheConfigurationTableGrowsInFrontOfTheCcnetEntries) {
@@ -72,13 +73,15 @@ TEST_F(ZTImage, AnEmptyFaceIsAddedToANewImage) {
     dataset.AddFace("any", "one", 3, 500);
     Bytes expected(8192);
     ByteEditor image(expected);
-    image.set_bytes(0, Bytes{5, 0x4F, 1, 0, 0, 'D', 'S', 0x4F, 1, 0, 0, 0x61, 1, 0, 0, 0, 0x10, 0, 0, 1, 0, 0, 26});
+    image.set_bytes(0, Bytes{5, 0x4F, 1, 0, 0,    'D', 'S', 0x4F, 1, 0, 0, 0x61,
+                             1, 0,    0, 0, 0x10, 0,   0,   1,    0, 0, 26});
     image.set_u8(29, 1);
     image.set_u8(41, 3);
     image.set_bytes(84, Bytes{1, 255, 0, 0, 1, 3});
     image.set_bytes(238, Bytes{1, 0, 0, 0, 0, 0, 0, 8, 0, 0, 255, 255, 255, 255, 50, 32});
     image.set_le16(3, slow_crc(image.slice(5, 330)));
-    image.set_bytes(335, Bytes{6, 18, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 3, 'O', 'N', 'E', 7, 31, 0, 26});
+    image.set_bytes(
+        335, Bytes{6, 18, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 3, 'O', 'N', 'E', 7, 31, 0, 26});
     image.set_le16(338, slow_crc(image.slice(340, 13)));
     image.set_bytes(358 + 14, Bytes{3, 0xF4, 1, 2});
     image.set_le16(358, slow_crc(image.slice(360, 24)));
@@ -91,13 +94,18 @@ TEST_F(ZTImage, AMeasuredFaceMustMatchThoseAlreadyThere) {
     EXPECT_EQ(error_of([&] { dataset.AddFace("any", "empty", 3, 1); }), kInvalidCall);
     EXPECT_EQ(differences(written(dataset), czt()), "");
 
-    FaceProfile face{.graphs = 2, .points_per_graph = 4, .sample_count = 1, .shortest_note = 60,
-                     .longest_note = 70, .reference = {1, 2, 3, 4, 5, 6, 7, 8, 9}};
+    FaceProfile face{.graphs = 2,
+                     .points_per_graph = 4,
+                     .sample_count = 1,
+                     .shortest_note = 60,
+                     .longest_note = 70,
+                     .reference = {1, 2, 3, 4, 5, 6, 7, 8, 9}};
     face.samples[0] = {0x11, 0x22, {9, 8, 7, 6, 5, 4, 3, 2, 1}};
     dataset.add_face(face, "ten", 3, 10);
     const Bytes file = written(dataset);
     EXPECT_EQ(part_of(file, 367 + 68 + 2, 32),
-              joined({Bytes{2, 60, 70, 1, 0x22, 0, 0, 0, 0, 0x10, 0, 0, 3, 10, 0, 2}, Bytes(8), Bytes{1, 2, 3, 4, 5, 6, 7, 8}}));
+              joined({Bytes{2, 60, 70, 1, 0x22, 0, 0, 0, 0, 0x10, 0, 0, 3, 10, 0, 2}, Bytes(8),
+                      Bytes{1, 2, 3, 4, 5, 6, 7, 8}}));
     const Bytes sample{0x11, 0, 0, 0, 0x22, 0, 0, 0, 9, 8, 7, 6, 5, 4, 3, 2};
     EXPECT_EQ(ByteView(file).le32(8192), 20U + slow_crc(sample) * 0x10000U);
     EXPECT_EQ(part_of(file, 8196, 16), sample);
@@ -163,7 +171,8 @@ TEST_F(ZTImage, TablesThatDoNotFitTheSettingsBlockAreNotWritten) {
     EXPECT_EQ(error_of([&] { dataset.WriteFile(sandbox.file("a")); }), kOverflow);
 
     dataset.OpenArray(czt());
-    ASSERT_TRUE(dataset.AttachFirmwareFile(sandbox.write("short", part_of(zt_firmware(), 0, 4323))));
+    ASSERT_TRUE(
+        dataset.AttachFirmwareFile(sandbox.write("short", part_of(zt_firmware(), 0, 4323))));
     EXPECT_EQ(error_of([&] { dataset.WriteFile(sandbox.file("a")); }), kOutOfRange);
     EXPECT_FALSE(Global::FileExists(sandbox.file("a")));
 }

@@ -38,7 +38,8 @@ void exercise_download_file(PRVDownloadFile& file) {
 void exercise_group(ByteView input, std::string_view magic) {
     Bytes bytes = input.to_bytes();
     PRVMergeFile group(unattended_context());
-    attempt([&] { ByteEditor(bytes).set_bytes(0, bytes_of(magic)); }, [&] { group.OpenArray(bytes); });
+    attempt([&] { ByteEditor(bytes).set_bytes(0, bytes_of(magic)); },
+            [&] { group.OpenArray(bytes); });
     for (int i = 1; i <= group.NumFiles(); ++i) {
         exercise_download_file(*group.DownloadFile(i));
     }

@@ -22,8 +22,10 @@ int main(int argc, char** argv) {
         {"concatenation", joined({firmware, cr3(), firmware})},
         {"fg3", fg3({firmware, firmware})},
         {"fg4", fg4({firmware, zt1()})},
-        {"fg5", fg5({{1, 1, 101, "", "ZR6035200MDB003", "a"}, {1, 3, 100, "", "GROUP", "b"},
-                     {2, 0, 100, "EUR01234", "", "c"}, {4, 0, 106, "USD01005", "ZT", "d"}})},
+        {"fg5", fg5({{1, 1, 101, "", "ZR6035200MDB003", "a"},
+                     {1, 3, 100, "", "GROUP", "b"},
+                     {2, 0, 100, "EUR01234", "", "c"},
+                     {4, 0, 106, "USD01005", "ZT", "d"}})},
         {"zr3_dataset", cr3(1)},
         {"zr3_dataset", cr3(4)},
         {"zr5_dataset", cr5()},
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
     };
     int number = 0;
     for (const auto& [target, bytes] : seeds) {
-        write_file_atomically(QString("%1/%2_fuzz/seed%3").arg(argv[1], target).arg(++number), bytes);
+        write_file_atomically(QString("%1/%2_fuzz/seed%3").arg(argv[1], target).arg(++number),
+                              bytes);
     }
 }
