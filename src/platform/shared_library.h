@@ -59,7 +59,9 @@ private:
 }  // namespace tessmark
 
 /// Declares a BoundFunction with the name and the signature of a function of a C header.
+// NOLINTBEGIN(bugprone-macro-parentheses): the argument is a name that is being declared.
 #define TESSMARK_BIND(library, function)                       \
     ::tessmark::BoundFunction<decltype(::function)> function { \
         library, #function                                     \
     }
+// NOLINTEND(bugprone-macro-parentheses)
