@@ -14,6 +14,9 @@ constexpr std::string_view kFG4Magic = "PRV4";
 /// exceed the group, so that a small file cannot ask for hundreds of times its size in memory.
 constexpr std::int64_t kSharedBytesAllowance = 64 << 20;
 
+/// Each dataset with an invalid type code costs the user two message boxes.
+constexpr int kMaxInvalidDatasets = 8;
+
 void describe(PRVDownloadFile& /*member*/, const clsFG3Header& /*entry*/) {}
 
 void describe(PRVDownloadFile& member, const clsFG4Header& entry) {
@@ -33,6 +36,7 @@ bool PRVMergeFile::OpenFile(const QString& filename) {
 bool PRVMergeFile::OpenArray(ByteView bfile) {
     members_.clear();
     selected_ = 0;
+    invalid_datasets_ = 0;
     if (bfile.has_text(0, kFG4Magic)) {
         return open_group<clsFG4>(bfile);
     }
@@ -75,6 +79,10 @@ bool PRVMergeFile::open_concatenation(ByteView bfile) {
 PRVMergeFile::Member PRVMergeFile::add_member(ByteView bytes) {
     auto member = std::make_shared<PRVDownloadFile>(context_);
     if (!member->OpenArray(bytes)) {
+        return nullptr;
+    }
+    const bool is_invalid = member->Dataset() != nullptr && member->validator().empty();
+    if (is_invalid && ++invalid_datasets_ > kMaxInvalidDatasets) {
         return nullptr;
     }
     members_.push_back(member);

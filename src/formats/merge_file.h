@@ -47,6 +47,7 @@ private:
     FormatContext context_;
     std::vector<Member> members_;
     int selected_ = 0;
+    int invalid_datasets_ = 0;
 };
 
 }  // namespace tessmark

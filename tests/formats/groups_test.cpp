@@ -96,6 +96,15 @@ TEST_F(Groups, EntriesMayShareAMemberButNotWithoutLimit) {
     EXPECT_THAT(group.NumFiles(), testing::AllOf(testing::Gt(10), testing::Lt(100)));
 }
 
+TEST_F(Groups, AFileOfInvalidDatasetsDoesNotBuryTheUserInMessages) {
+    Bytes file;
+    for (int count = 0; count < 100; ++count) {
+        append(file, patched(Bytes(128), 0, {1, 0, 'P', 'R', 'V', 1, 99}));
+    }
+    EXPECT_FALSE(group.OpenArray(file));
+    EXPECT_THAT(prompts.messages.size(), testing::AllOf(testing::Gt(0U), testing::Lt(20U)));
+}
+
 TEST_F(Groups, ValidMembersAreCountedAndSelected) {
     int unit = 0;
     ASSERT_TRUE(group.OpenArray(joined({cr5(9), cr5(10), cr5(9)})));
