@@ -161,18 +161,17 @@ bool GXPProc::exchange_keys(EGXPKeyRecord& keys) {
     return reply.ok();
 }
 
-GXPProc::KeyChange GXPProc::set_device_fixed_key(FixedKey key) {
+bool GXPProc::set_device_fixed_key(FixedKey key) {
     const Bytes request =
         with_number(gxp::request(gxp::EncryptedFunction::FixedKey, {gxp::kSetFixedKey}),
                     {.low = key.low, .high = key.high});
     if (!negotiate_key() || !send_named_command("SET_GXP_USER_KEY", request, Encryption::On).ok()) {
-        return KeyChange::Failed;
+        return false;
     }
     fixed_key_ = key;
     key.save(environment_.secrets());
-    const bool reset =
-        send_named_command("RESET", gxp::request(gxp::Command::Reset), Encryption::Off).ok();
-    return reset ? KeyChange::Done : KeyChange::AcceptedWithoutReset;
+    send_named_command("RESET", gxp::request(gxp::Command::Reset), Encryption::Off);
+    return true;
 }
 
 }  // namespace tessmark

@@ -20,8 +20,6 @@ public:
     /// Which of the library's two pairs of entry points opens and closes the port.
     enum class Entry { Usb, Serial };
 
-    enum class KeyChange { Failed, AcceptedWithoutReset, Done };
-
     explicit GXPProc(Environment& environment) : environment_(environment) {}
 
     /// Loads the stored fixed key and opens the port. The caller reports a failure.
@@ -40,8 +38,8 @@ public:
     bool negotiate_key();
 
     /// Gives the validator a new fixed key and resets it. From the moment that it has accepted the
-    /// key, that is the stored one.
-    KeyChange set_device_fixed_key(FixedKey key);
+    /// key, that is the stored one and the result is true, also when the reset then fails.
+    bool set_device_fixed_key(FixedKey key);
 
     static QString reply_text(std::uint8_t reply);
     static QString status_text(int status);

@@ -75,21 +75,17 @@ bool driver_is_outdated(int port, const QString& driver_version) {
            !get_kb7_port_name(port).isEmpty();
 }
 
-bool check_adapter_driver(Environment& environment, int port, Installer installer) {
-    if (!driver_is_outdated(port, get_kb7_driver_version())) {
-        return false;
-    }
+void offer_driver_update(Environment& environment, Installer installer) {
     Prompts& prompts = environment.prompts();
     if (!prompts.confirm(GetString(Text::ConfirmInstallKb7Drivers), Icon::Exclamation)) {
         prompts.tell(GetString(Text::Kb7DriversDeclined));
-        return true;
+        return;
     }
     const QString program = environment.program_folder() + kInstallerFile;
     if (installer == Installer::WaitForIt ? !run_to_its_end(program)
                                           : !QProcess::startDetached(program, {})) {
         throw RuntimeError(ErrorNumber::FileNotFound, program.toStdString());
     }
-    return true;
 }
 
 }  // namespace tessmark::mKB7Info

@@ -23,12 +23,12 @@ QString get_file_version(const QString& path);
 QString get_kb7_driver_version();
 
 /// Whether the port is a KB7 adapter's and `driver_version` is known and below the minimum.
-bool driver_is_outdated(int port, const QString& driver_version);
+bool driver_is_outdated(int port, const QString& driver_version = get_kb7_driver_version());
 
 enum class Installer { WaitForIt, LeaveRunning };
 
-/// Offers to install the latest driver when that of the port's adapter is outdated. True when it
-/// asked, whatever the answer. Throws RuntimeError when the installer does not start.
-bool check_adapter_driver(Environment& environment, int port, Installer installer);
+/// Asks whether to install the latest driver. Throws RuntimeError when the installer does not
+/// start.
+void offer_driver_update(Environment& environment, Installer installer);
 
 }  // namespace tessmark::mKB7Info

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include "base/runtime_error.h"
 #include "langlib/client/language_library.h"
@@ -43,6 +44,18 @@ LanguageObject::~LanguageObject() = default;
 
 bool LanguageObject::is_available(const QString& program_folder, const QString& code) {
     return is_plain_code(code) && Global::FileExists(library_file(program_folder, code));
+}
+
+QStringList LanguageObject::available_codes(const QString& program_folder) {
+    QStringList codes;
+    for (const QFileInfo& file : QDir(program_folder).entryInfoList({"*_??.*"}, QDir::Files)) {
+        const QString code = file.baseName().right(2);
+        if (!codes.contains(code) && is_available(program_folder, code)) {
+            codes << code;
+        }
+    }
+    codes.sort();
+    return codes;
 }
 
 QString LanguageObject::library_file(const QString& program_folder, const QString& code) {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include <QObject>
-#include <QString>
+#include <QStringList>
 
 #include "langlib/text.h"
 
@@ -21,6 +21,8 @@ public:
 
     /// Whether `code` is made of letters only and has its library in `program_folder`.
     static bool is_available(const QString& program_folder, const QString& code);
+    /// The two-letter codes for which that holds, sorted.
+    static QStringList available_codes(const QString& program_folder);
     static QString library_file(const QString& program_folder, const QString& code);
 
     const LanguageLibrary& library() const { return *library_; }

@@ -68,6 +68,7 @@ private:
     void mnuHelpSearch_Click();
     void show_help();
     void mnuOptions_Click();
+    void mnueGXPOptions_Click();
 
     /// Opens a window, or brings it to the front when it is open already.
     template <class Window, class... Arguments>

@@ -1,5 +1,7 @@
 #include <QAction>
 
+#include "gxphost/ui/connection_options_window.h"
+#include "gxphost/ui/egxp_options_window.h"
 #include "shell/about_window.h"
 #include "shell/browser_window.h"
 #include "shell/help_window.h"
@@ -29,6 +31,7 @@ void MDIFrm1::connect_commands() {
     wire(form_.mnuFilesInternet, Needs::Nothing, &MDIFrm1::mnuFilesInternet_Click);
     wire(form_.mnuExit, Needs::Nothing, &MDIFrm1::mnuExit_Click);
     wire(form_.mnuOptions, Needs::FreePort, &MDIFrm1::mnuOptions_Click);
+    wire(form_.mnueGXPOptions, Needs::FreePort, &MDIFrm1::mnueGXPOptions_Click);
     wire(form_.mnuHelpContents, Needs::Nothing, &MDIFrm1::mnuHelpContents_Click);
     wire(form_.mnuHelpSearch, Needs::Nothing, &MDIFrm1::mnuHelpSearch_Click);
     wire(form_.mnuAbout, Needs::Nothing, &MDIFrm1::mnuAbout_Click);
@@ -55,7 +58,13 @@ void MDIFrm1::mnuExit_Click() {
     close();
 }
 
-void MDIFrm1::mnuOptions_Click() {}
+void MDIFrm1::mnuOptions_Click() {
+    show_work_window<frmOptions>();
+}
+
+void MDIFrm1::mnueGXPOptions_Click() {
+    show_window<frmeGXPOptions>();
+}
 
 void MDIFrm1::mnuHelpContents_Click() {
     try {

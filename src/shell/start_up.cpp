@@ -122,9 +122,12 @@ bool MDIFrm1::confirm_second_copy() {
 }
 
 void MDIFrm1::check_adapter_driver() {
+    kb7_driver_update_check_done = mKB7Info::driver_is_outdated(session_.ComPort);
+    if (!kb7_driver_update_check_done) {
+        return;
+    }
     try {
-        kb7_driver_update_check_done = mKB7Info::check_adapter_driver(
-            session_, session_.ComPort, mKB7Info::Installer::WaitForIt);
+        mKB7Info::offer_driver_update(session_, mKB7Info::Installer::WaitForIt);
     } catch (const RuntimeError& error) {
         // A missing installer is no reason to keep the user from working.
         session_.debug_log().WriteDebugLog(error.what());

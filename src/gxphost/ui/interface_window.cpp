@@ -1,0 +1,26 @@
+#include "gxphost/ui/interface_window.h"
+
+#include <QBoxLayout>
+#include <QGroupBox>
+#include <QRadioButton>
+
+#include "services/waits.h"
+#include "widgets/controls.h"
+
+namespace tessmark {
+
+frmInterface::frmInterface(Session& session, Workspace& workspace)
+    : WorkWindow(session, workspace, "frmInterface") {
+    setWindowTitle("Interface");
+    auto* frame = named<QGroupBox>("Frame1", "Select special interface version");
+    auto* opVersion = named<QRadioButton>("opVersion", "Option1");
+    (new QVBoxLayout(frame))->addWidget(opVersion);
+    (new QVBoxLayout(this))->addWidget(frame);
+
+    on_click(opVersion, [] {
+        const BusyPointer busy;
+        process_events();
+    });
+}
+
+}  // namespace tessmark
