@@ -70,6 +70,11 @@ private:
     void mnuOptions_Click();
     void mnueGXPOptions_Click();
 
+    // Set Validator Options, in option_editors.cpp.
+    void mnuSetCurOptions_Click();
+    void show_validator_options();
+    void show_device_settings();
+
     /// Opens a window, or brings it to the front when it is open already.
     template <class Window, class... Arguments>
     Window* show_window(Arguments&&... arguments) {

@@ -32,6 +32,7 @@ void MDIFrm1::connect_commands() {
     wire(form_.mnuExit, Needs::Nothing, &MDIFrm1::mnuExit_Click);
     wire(form_.mnuOptions, Needs::FreePort, &MDIFrm1::mnuOptions_Click);
     wire(form_.mnueGXPOptions, Needs::FreePort, &MDIFrm1::mnueGXPOptions_Click);
+    wire(form_.mnuSetCurOptions, Needs::Nothing, &MDIFrm1::mnuSetCurOptions_Click);
     wire(form_.mnuHelpContents, Needs::Nothing, &MDIFrm1::mnuHelpContents_Click);
     wire(form_.mnuHelpSearch, Needs::Nothing, &MDIFrm1::mnuHelpSearch_Click);
     wire(form_.mnuAbout, Needs::Nothing, &MDIFrm1::mnuAbout_Click);
