@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 
@@ -13,6 +14,26 @@ namespace {
 constexpr int kDigits = 2;
 constexpr std::array<std::size_t, 2> kTopBytes{0, 4};
 constexpr unsigned kHighestTopByte = 0x7F;
+
+/// Selects its text when the user comes to it. Otherwise the first digit typed would join the "0"
+/// and fill the box, and the rest of the key would land one digit out of step.
+class ByteBox : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QLineEdit::focusInEvent(event);
+        if (event->reason() != Qt::ActiveWindowFocusReason) {
+            selectAll();
+        }
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        QLineEdit::mousePressEvent(event);
+        selectAll();
+    }
+};
 
 unsigned value_of(const QLineEdit* box) {
     return box->text().toUInt(nullptr, 16);
@@ -31,7 +52,7 @@ KeyBoxes::KeyBoxes(const QString& name, Prompts& prompts, Range range)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins({});
     for (std::size_t index = 0; index < boxes_.size(); ++index) {
-        auto* box = boxes_[index] = named<QLineEdit>(name + QString::number(index), "0");
+        auto* box = boxes_[index] = named<ByteBox>(name + QString::number(index), "0");
         box->setMaxLength(kDigits);
         box->setAlignment(Qt::AlignCenter);
         box->setFixedWidth(box->fontMetrics().horizontalAdvance("00000"));

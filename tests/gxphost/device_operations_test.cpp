@@ -162,7 +162,7 @@ TEST_F(DeviceOperations, TheProgrammingSpeedIsTheHighestThatWorks) {
     start_with({});
     EXPECT_EQ(speed_with({.command = {0xEE}}), 112500);
     EXPECT_EQ(speed_with({.kind = FaultKind::Refusal, .command = top_speed}), 28800);
-    EXPECT_EQ(speed_with({.command = {0x11}, .nth = 2, .times = 3}), 62500);
+    EXPECT_EQ(speed_with({.kind = FaultKind::LostReply, .command = {0x11}, .nth = 2, .times = 3}), 62500);
     EXPECT_EQ(speed_with({.kind = FaultKind::Refusal, .command = {0x11}, .nth = 2}), 0);
     EXPECT_THAT(take_messages(), IsEmpty());
     EXPECT_EQ(speed_with({.kind = FaultKind::Refusal, .command = {0x11}}), 0);

@@ -139,7 +139,7 @@ TEST_F(Download, AnArrayDownloadThatFailsEarlyClosesThePort) {
 
 TEST(FirmwareVersionOfAFile, IsReadFromEitherLayout) {
     for (const Model model : {Model::ZR3, Model::ZR5}) {
-        EXPECT_EQ(get_firmware_version_from_file(samples::firmware_file(model)).toStdString(),
+        EXPECT_EQ(get_firmware_version_from_file(samples::firmware_file(model)),
                   samples::firmware_text(model));
     }
     EXPECT_EQ(get_firmware_version_from_file(samples::cr5(Model::ZR5)), "");

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QTest>
 
 #include "host_test.h"
 #include "simulator/abilities/encrypted_link.h"
@@ -31,9 +32,13 @@ protected:
         return window("frmeGXPOptions");
     }
 
+    /// In one go, as the boxes hand the focus on.
     static void type_key(QWidget* options, const QString& key) {
-        for (int box = 0; box < 8; ++box) {
-            type(options, "txtNew" + QString::number(box), key.mid(box * 2, 2));
+        QWidget* first = find(options, "txtNew0");
+        first->setFocus();
+        QTest::mouseClick(first, Qt::LeftButton);
+        for (const QChar digit : key) {
+            QTest::keyClicks(options->focusWidget(), digit);
         }
     }
 };

@@ -106,15 +106,13 @@ QWidget* ConnectionOptionsForm::language_tab() {
     Option1 = named<QButtonGroup>("Option1", page);
     Option1->addButton(by_locale, kAutoLanguage);
     languages_ = new QGridLayout;
-    QLabel* Label1 = plain_label("Label1", GetString(Text::RestartForChanges));
-    Label1->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(by_locale);
     layout->addSpacing(page->fontMetrics().height() / 2);
     layout->addLayout(languages_);
     layout->addStretch();
-    layout->addWidget(Label1);
+    layout->addWidget(plain_label("Label1", GetString(Text::RestartForChanges)));
     return page;
 }
 

@@ -146,24 +146,24 @@ bool frmOptions::find_address() {
     const BusyPointer busy;
     const auto found = search_address(
         session_.commands(), [this] { return cancel_requested_ || closing(); },
-        [this](int place) { show_search_result(place, false); });
+        [this](int place) { form_.lv1->setCurrentItem(show_search_result(place, false)); });
     if (found) {
         for (int place = *found + 1; place < form_.lv1->topLevelItemCount(); ++place) {
             show_search_result(place, false);
         }
-        show_search_result(*found, true);
+        form_.lv1->setCurrentItem(show_search_result(*found, true));
         session_.connection_options.found_address = kSearchedAddresses.at(*found);
         address_found_ = true;
     }
     return true;
 }
 
-void frmOptions::show_search_result(int place, bool found) {
+QTreeWidgetItem* frmOptions::show_search_result(int place, bool found) {
     QTreeWidgetItem* line = form_.lv1->topLevelItem(place);
     line->setText(Form::kStatusColumn,
                   GetString(found ? Text::AddressFound : Text::AddressNotFound));
     line->setForeground(Form::kStatusColumn, found ? kFoundColour : kNotFoundColour);
-    form_.lv1->setCurrentItem(line);
+    return line;
 }
 
 void frmOptions::bttnSet_Click() {

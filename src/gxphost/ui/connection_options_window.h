@@ -5,6 +5,8 @@
 #include "gxphost/ui/connection_options_form.h"
 #include "widgets/work_window.h"
 
+class QTreeWidgetItem;
+
 namespace tessmark {
 
 /// The connection options. The port takes effect when it is chosen, the address at Set, and the
@@ -32,7 +34,7 @@ private:
     void check_adapter_driver();
     void bttnFindAddress_Click();
     bool find_address();
-    void show_search_result(int place, bool found);
+    QTreeWidgetItem* show_search_result(int place, bool found);
     void bttnSet_Click();
     void show_address();
     void Option1_Click();
