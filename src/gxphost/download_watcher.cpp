@@ -26,11 +26,14 @@ DownloadWatcher::~DownloadWatcher() {
     }
     timer_.stop();
     // Every wait of a worker has a limit, so this ends. Window events must not run here, since
-    // their handlers may belong to a window that is half destroyed.
+    // their handlers may belong to a window that is half destroyed. So the worker must not wait for
+    // a message box either.
+    session_.link().SetMessageMode(0);
     while (session_.commands().download_running()) {
         session_.link().GXPKillWaitTime();
         QThread::msleep(kLookInterval.count());
     }
+    session_.link().SetMessageMode(1);
 }
 
 DownloadWatcher::Start DownloadWatcher::start_file(const QString& path, Observer observer) {

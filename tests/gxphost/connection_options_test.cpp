@@ -141,7 +141,7 @@ TEST_F(ConnectionOptions, OnlyAKeyWithoutZerosIsStoredAndNeverInTheSettings) {
     options = open_options();
     EXPECT_EQ(text_of(options, "txtCode"), "908172");
     for (int box = 0; box < 8; ++box) {
-        type(options, "txtTargetKey" + QString::number(box), QString::number(box + 1) + 'a' );
+        type(options, "txtTargetKey" + QString::number(box), QString::number(box + 1) + 'a');
     }
     press_to_close("bttnOK");
     EXPECT_EQ(FixedKey::load(secrets()), (FixedKey{0x1A2A3A4A, 0x5A6A7A8A}));

@@ -39,11 +39,16 @@ const Operation kOperations[] = {
      "1", kEepromWrite, Text::ErrorOpeningPort, Text::ValidatorCommsError, Text::EeMemoryWriteError,
      false},
     {"GetKeyProtectionState",
-     [](Session& s) { return words(static_cast<int>(Global::GetKeyProtectionState(s))); }, "240",
-     {0x30, 0x05, 0x3C}, Text::ErrorOpeningPort, Text::ValidatorCommsError, {}, false},
-    {"SetDefaultKeyBlock31", [](Session& s) { return Global::SetDefaultKeyBlock31(s).value_or(""); },
-     "123456", kEepromRead, Text::ErrorOpeningPort, Text::ValidatorCommsError,
-     Text::EeMemoryReadError},
+     [](Session& s) { return words(static_cast<int>(Global::GetKeyProtectionState(s))); },
+     "240",
+     {0x30, 0x05, 0x3C},
+     Text::ErrorOpeningPort,
+     Text::ValidatorCommsError,
+     {},
+     false},
+    {"SetDefaultKeyBlock31",
+     [](Session& s) { return Global::SetDefaultKeyBlock31(s).value_or(""); }, "123456", kEepromRead,
+     Text::ErrorOpeningPort, Text::ValidatorCommsError, Text::EeMemoryReadError},
     {"GetDeviceTypeText", Global::GetDeviceTypeText, "ZT00604081507000", kFirmwareText,
      Text::UnableToOpenPort, Text::NoValidatorFound},
     {"GetFirmwareNumber", [](Session& s) { return words(Global::GetFirmwareNumber(s)); }, "604",
@@ -54,10 +59,20 @@ const Operation kOperations[] = {
          return entries.empty() ? QString() : entries.front().code;
      },
      "GXP", kMemoryRead, Text::UnableToOpenPort, Text::NoValidatorFound},
-    {"GetSerialNumber", GetSerialNumber, "4210773", {0x30, 0x05, 0x21}, Text::UploadErrorOpeningPort,
-     Text::UploadNoResponseToSync, Text::NoResponseToGetData},
-    {"GetDataset", [](Session& s) { return GetDataset(s).left(3); }, "GBP", {0x30, 0x05, 0x16},
-     Text::UploadErrorOpeningPort, Text::UploadNoResponseToSync, Text::NoResponseToGetData},
+    {"GetSerialNumber",
+     GetSerialNumber,
+     "4210773",
+     {0x30, 0x05, 0x21},
+     Text::UploadErrorOpeningPort,
+     Text::UploadNoResponseToSync,
+     Text::NoResponseToGetData},
+    {"GetDataset",
+     [](Session& s) { return GetDataset(s).left(3); },
+     "GBP",
+     {0x30, 0x05, 0x16},
+     Text::UploadErrorOpeningPort,
+     Text::UploadNoResponseToSync,
+     Text::NoResponseToGetData},
     {"GetFullFirmware", GetFullFirmware, "ZT00604081507000", kFirmwareText,
      Text::UploadErrorOpeningPort, Text::UploadNoResponseToSync, Text::NoResponseToGetData},
 };
@@ -162,7 +177,8 @@ TEST_F(DeviceOperations, TheProgrammingSpeedIsTheHighestThatWorks) {
     start_with({});
     EXPECT_EQ(speed_with({.command = {0xEE}}), 112500);
     EXPECT_EQ(speed_with({.kind = FaultKind::Refusal, .command = top_speed}), 28800);
-    EXPECT_EQ(speed_with({.kind = FaultKind::LostReply, .command = {0x11}, .nth = 2, .times = 3}), 62500);
+    EXPECT_EQ(speed_with({.kind = FaultKind::LostReply, .command = {0x11}, .nth = 2, .times = 3}),
+              62500);
     EXPECT_EQ(speed_with({.kind = FaultKind::Refusal, .command = {0x11}, .nth = 2}), 0);
     EXPECT_THAT(take_messages(), IsEmpty());
     EXPECT_EQ(speed_with({.kind = FaultKind::Refusal, .command = {0x11}}), 0);
@@ -173,8 +189,11 @@ TEST_F(DeviceOperations, TheProgrammingSpeedIsTheHighestThatWorks) {
 TEST_F(DeviceOperations, WaitForResetEndsAfterFourQuietPollsOrAtItsDeadline) {
     start_with({});
     device().with([](sim::Device& device) { device.state().reset_unreported = false; });
-    device().add_fault(
-        {.kind = FaultKind::Refusal, .command = {0x07}, .nth = 2, .times = 1, .reply = {0xF0, 0xF1}});
+    device().add_fault({.kind = FaultKind::Refusal,
+                        .command = {0x07},
+                        .nth = 2,
+                        .times = 1,
+                        .reply = {0xF0, 0xF1}});
     EXPECT_TRUE(Global::WaitForReset(session()));
     EXPECT_EQ(device().count({0x07}), 6);
 

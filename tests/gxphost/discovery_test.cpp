@@ -34,7 +34,8 @@ TEST(PortList, NamesEachKindAndSelectsTheWantedPort) {
 
 TEST(PortList, ReadsTheNumberOfAText) {
     const std::pair<const char*, int> cases[] = {
-        {"COM5 (KB7)", 5}, {"COM 3", 3}, {"COM10 (INACTIVE)", 10}, {"COM", 0}, {"com5", 0}, {"", 0}};
+        {"COM5 (KB7)", 5}, {"COM 3", 3}, {"COM10 (INACTIVE)", 10},
+        {"COM", 0},        {"com5", 0},  {"", 0}};
     for (const auto& [text, port] : cases) {
         EXPECT_EQ(COM_ENUM::port_of_text(text), port) << text;
     }

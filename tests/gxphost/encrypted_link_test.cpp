@@ -1,10 +1,11 @@
+#include "simulator/abilities/encrypted_link.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 
 #include "host_test.h"
-#include "simulator/abilities/encrypted_link.h"
 
 namespace tessmark::test {
 namespace {
@@ -79,10 +80,9 @@ TEST_F(Encrypted, EachFailureIsReportedOnce) {
     EXPECT_FALSE(validator().reject());
     device().add_fault({.command = {0x07}});
     EXPECT_FALSE(validator().poll());
-    EXPECT_THAT(take_messages(),
-                ElementsAre("Non OK response to command REJECT NOTE\r\n"
-                            "Slave cannot process this command",
-                            "GXP error to POLL command COMMAND TIME-OUT"));
+    EXPECT_THAT(take_messages(), ElementsAre("Non OK response to command REJECT NOTE\r\n"
+                                             "Slave cannot process this command",
+                                             "GXP error to POLL command COMMAND TIME-OUT"));
 }
 
 TEST_F(Encrypted, AShortReplyEndsTheConnection) {
@@ -103,7 +103,8 @@ TEST_F(Encrypted, TheWindowSwitchesEncryptionOnAndOff) {
     Bytes table = device_link(&sim::EncryptedLink::option_table);
 
     click(options, "bttnSet");
-    EXPECT_THAT(take_messages(), ElementsAre("GXP encryption mode has now been set on this target"));
+    EXPECT_THAT(take_messages(),
+                ElementsAre("GXP encryption mode has now been set on this target"));
     table[53] = 114;
     EXPECT_EQ(device_link(&sim::EncryptedLink::option_table), table);
     EXPECT_TRUE(device_link(&sim::EncryptedLink::is_demanded));
@@ -116,7 +117,8 @@ TEST_F(Encrypted, TheWindowSwitchesEncryptionOnAndOff) {
     device().add_fault(
         {.kind = FaultKind::ShortReply, .command = {0x30, 0x07, 0x72, 0x01}, .length = 64});
     click(options, "bttnSet");
-    EXPECT_THAT(take_messages(), ElementsAre("GXP error to ZT_OPTION_TABLE command GXP PACKET ERROR"));
+    EXPECT_THAT(take_messages(),
+                ElementsAre("GXP error to ZT_OPTION_TABLE command GXP PACKET ERROR"));
     EXPECT_EQ(device().count(kWriteOptionTable), 2);
 }
 
