@@ -711,6 +711,7 @@ enum class Text : std::int32_t {
     PayoutDevicesOptions = 909,
     LedgerBoxChannel = 910,
     HopperEmulationOptions = 911,
+    CurrencyLeftOut = 1400,
     BrowserBack = 1600,
     BrowserForward = 1601,
     BrowserStop = 1602,

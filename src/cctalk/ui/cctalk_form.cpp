@@ -1,0 +1,195 @@
+#include "cctalk/ui/cctalk_form.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "services/texts.h"
+#include "widgets/controls.h"
+#include "widgets/traffic_lamps.h"
+
+namespace tessmark {
+namespace {
+
+/// Keeps the place of a control that comes and goes, so that nothing moves under the pointer.
+template <class Control>
+Control* steady(Control* control) {
+    QSizePolicy policy = control->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    control->setSizePolicy(policy);
+    return control;
+}
+
+int lines(const QWidget* widget, int count) {
+    return widget->fontMetrics().lineSpacing() * count;
+}
+
+}  // namespace
+
+CcTalkForm::CcTalkForm(QWidget* window, QWidget* keys)
+    : bttnRun(named<QPushButton>("bttnRun", GetString(Text::CctalkRun))),
+      bttnStop(named<QPushButton>("bttnStop", GetString(Text::CctalkStop))),
+      bttnclose(named<QPushButton>("bttnclose", GetString(Text::Close))) {
+    window->setWindowTitle(GetString(Text::CctalkCheckTitle));
+    auto* upper = new QHBoxLayout;
+    upper->addWidget(make_dataset(), 5);
+    upper->addWidget(make_events(), 2);
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(make_traffic(), 1);
+    lower->addWidget(keys);
+
+    chkLog = named<QCheckBox>("chkLog", GetString(Text::EnableLogFile));
+    bttnLog = named<QPushButton>("bttnLog", GetString(Text::SetLogFileLocation));
+
+    auto* layout = new QVBoxLayout(window);
+    layout->addLayout(upper, 1);
+    layout->addLayout(make_switches());
+    layout->addLayout(lower);
+    layout->addLayout(button_row({bttnRun, bttnStop, bttnclose}, {chkLog, bttnLog}));
+    layout->addWidget(make_status_bar());
+
+    // The interval is fixed for users, and the master inhibit is read at every Run.
+    QGroupBox* frmPollTime = make_poll_intervals();
+    bttnMasterInhibit =
+        named<QPushButton>("bttnMasterInhibit", GetString(Text::GetMasterInhibitStatus));
+    for (QWidget* hidden : std::initializer_list<QWidget*>{frmPollTime, bttnMasterInhibit}) {
+        layout->addWidget(hidden);
+        hidden->hide();
+    }
+    bttnRun->setEnabled(false);
+    bttnStop->setEnabled(false);
+    chkMasterInhibit->setEnabled(false);
+}
+
+QGroupBox* CcTalkForm::make_dataset() {
+    Label7 = plain_label("Label7");
+    set_bold(Label7);
+    lblCurRev = plain_label("lblCurRev");
+    set_bold(lblCurRev);
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(plain_label("Label4", GetString(Text::CurrencyRevision)));
+    heading->addWidget(lblCurRev, 1);
+    heading->addWidget(Label7);
+
+    lvChannel = list_view(
+        "lvChannel", {GetString(Text::ColumnChannel), GetString(Text::ColumnData),
+                      GetString(Text::ColumnStatus), GetString(Text::ColumnMultiplier),
+                      GetString(Text::ColumnDecimalPointPosition), GetString(Text::ColumnValue),
+                      GetString(Text::ColumnNoteCount)});
+    lvChannel->setMinimumHeight(lines(lvChannel, 8));
+
+    auto* Frame3 = named<QGroupBox>("Frame3", GetString(Text::DatasetDetails));
+    auto* layout = new QVBoxLayout(Frame3);
+    layout->addLayout(heading);
+    layout->addWidget(lvChannel, 1);
+    layout->addLayout(make_lamps());
+    return Frame3;
+}
+
+QBoxLayout* CcTalkForm::make_lamps() {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    for (int index = 0; index < ccTalk::kChannelCount; ++index) {
+        Shape1[index] = steady(named<Lamp>(QString("Shape1(%1)").arg(index), Qt::red));
+        lblChan[index] =
+            steady(plain_label(QString("lblChan(%1)").arg(index), QString::number(index + 1)));
+        auto* column = new QVBoxLayout;
+        for (QWidget* part : std::initializer_list<QWidget*>{Shape1[index], lblChan[index]}) {
+            column->addWidget(part, 0, Qt::AlignHCenter);
+            part->hide();
+        }
+        row->addLayout(column, 1);
+    }
+    return row;
+}
+
+QGroupBox* CcTalkForm::make_events() {
+    List2 = named<QListWidget>("List2");
+    List2->setWordWrap(true);
+    List2->setMinimumHeight(lines(List2, 4));
+    lblBarcode = plain_label("lblBarcode", "Barcode");
+    txtBarcode = named<QLineEdit>("txtBarcode");
+    txtBarcode->setReadOnly(true);
+    lblBarcode->setBuddy(txtBarcode);
+    auto* bar_code = new QHBoxLayout;
+    bar_code->addWidget(lblBarcode);
+    bar_code->addWidget(txtBarcode);
+
+    lvlTotals = list_view("lvlTotals", {"Country", "Total Credit"});
+    lvlTotals->setFixedHeight(lines(lvlTotals, ccTalk::kCurrencyCount + 3));
+    lblLastCredit = plain_label("lblLastCredit");
+    set_bold(lblLastCredit);
+
+    auto* Label1 = named<QGroupBox>("Label1", GetString(Text::BillEvents));
+    auto* layout = new QVBoxLayout(Label1);
+    layout->addWidget(List2, 1);
+    layout->addLayout(bar_code);
+    layout->addWidget(lvlTotals);
+    layout->addWidget(lblLastCredit);
+    return Label1;
+}
+
+QBoxLayout* CcTalkForm::make_switches() {
+    chkMasterInhibit = named<QCheckBox>("chkMasterInhibit", GetString(Text::MasterInhibit));
+    chkEscrowMode = named<QCheckBox>("chkEscrowMode", GetString(Text::EnableEscrowMode));
+    chkEscrow = steady(named<QCheckBox>("chkEscrow", GetString(Text::HoldInEscrow)));
+    bttnAcceptNote = steady(named<QPushButton>("bttnAcceptNote", GetString(Text::Accept)));
+    bttnRejectNote = steady(named<QPushButton>("bttnRejectNote", GetString(Text::Reject)));
+    bttnHoldNote = steady(named<QPushButton>("bttnHoldNote", GetString(Text::ExtendHold)));
+    return button_row({bttnAcceptNote, bttnRejectNote, bttnHoldNote},
+                      {chkMasterInhibit, chkEscrowMode, chkEscrow});
+}
+
+QGroupBox* CcTalkForm::make_traffic() {
+    auto* Label2 = named<QGroupBox>("Label2", GetString(Text::PacketActivity));
+    auto* grid = new QGridLayout(Label2);
+    const std::array labels{plain_label("Label5", GetString(Text::TxCommand)),
+                            plain_label("Label6", GetString(Text::RxCommand))};
+    for (int index = 0; index < std::ssize(txtCmd); ++index) {
+        QPlainTextEdit* box = txtCmd[index] = named<QPlainTextEdit>(QString("txtCmd(%1)").arg(index));
+        box->setReadOnly(true);
+        box->setTabChangesFocus(true);
+        box->setFixedHeight(lines(box, 3));
+        labels[index]->setBuddy(box);
+        grid->addWidget(labels[index], index, 0);
+        grid->addWidget(box, index, 1);
+    }
+    uc11 = new uc1;
+    grid->addWidget(uc11, 2, 1, Qt::AlignLeft);
+    return Label2;
+}
+
+QGroupBox* CcTalkForm::make_poll_intervals() {
+    auto* frmPollTime = named<QGroupBox>("frmPollTime", "Poll Interval");
+    auto* row = new QHBoxLayout(frmPollTime);
+    for (std::size_t index = 0; index < optPollInt.size(); ++index) {
+        optPollInt[index] = named<QRadioButton>(QString("optPollInt(%1)").arg(index),
+                                                kPollIntervals[index].caption);
+        row->addWidget(optPollInt[index]);
+    }
+    return frmPollTime;
+}
+
+QWidget* CcTalkForm::make_status_bar() {
+    auto* status = named<QToolButton>("sb1(1)");
+    status->setAutoRaise(true);
+    log_status_panel = status;
+    log_path_panel = plain_label("sb1(2)");
+    // A long path must not widen the window.
+    log_path_panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* sb1 = named<QStatusBar>("sb1");
+    sb1->setSizeGripEnabled(false);
+    sb1->addWidget(log_status_panel);
+    sb1->addWidget(log_path_panel, 1);
+    return sb1;
+}
+
+}  // namespace tessmark
