@@ -1,6 +1,7 @@
 #include "simulator/catalogue.h"
 
 #include "simulator/abilities/basic_commands.h"
+#include "simulator/abilities/cctalk_bus.h"
 #include "simulator/abilities/console.h"
 #include "simulator/abilities/downloads.h"
 #include "simulator/abilities/encrypted_link.h"
@@ -34,6 +35,7 @@ constexpr Entry kCatalogue[] = {
     entry<BasicCommands>(),
     entry<Identity>(),
     entry<Storage>(),
+    entry<CcTalkBus>(),
     entry<Console>(),
 };
 

@@ -1,5 +1,7 @@
 #include "simulator/abilities/cctalk_bus.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "simulator/device.h"

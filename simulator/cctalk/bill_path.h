@@ -34,9 +34,9 @@ struct BillPath {
     void power_up();
 
     /// By channel number.
-    std::map<int, Bill> bills{{1, {"GB", 5}},  {2, {"GB", 10}}, {3, {"GB", 20}}, {4, {"GB", 50}},
-                              {5, {"EU", 5}},  {6, {"EU", 10}}, {7, {"EU", 20}}, {9, {"KW", 250}},
-                              {10, {"KW", 500}}};
+    std::map<int, Bill> bills{{1, {"GB", 5}},  {2, {"GB", 10}},  {3, {"GB", 20}},
+                              {4, {"GB", 50}}, {5, {"EU", 5}},   {6, {"EU", 10}},
+                              {7, {"EU", 20}}, {9, {"KW", 250}}, {10, {"KW", 500}}};
     /// For the countries that do not have the usual one.
     std::map<std::string, Scaling> scalings{{"KW", {0, 3}}};
 

@@ -64,97 +64,97 @@ void Validator::power_up() {
 
 std::optional<Bytes> Validator::identify(std::uint8_t header, const State& state) const {
     switch (header) {
-        case kSimplePoll:
-            return Bytes();
-        case kCategory:
-            return ascii("Bill Validator");
-        case kProductCode:
-            return ascii(product_code);
-        case kSerialNumber:
-            return little_endian(state.serial_number % (1U << 24), 3);
-        case kSoftwareRevision:
-            return ascii(state.firmware);
-        case kCurrencyRevision:
-            return ascii("MIX01003");
-        case kCommsRevision:
-            return Bytes{1, 4, 7};
-        default:
-            return std::nullopt;
+    case kSimplePoll:
+        return Bytes();
+    case kCategory:
+        return ascii("Bill Validator");
+    case kProductCode:
+        return ascii(product_code);
+    case kSerialNumber:
+        return little_endian(state.serial_number % (1U << 24), 3);
+    case kSoftwareRevision:
+        return ascii(state.firmware);
+    case kCurrencyRevision:
+        return ascii("MIX01003");
+    case kCommsRevision:
+        return Bytes{1, 4, 7};
+    default:
+        return std::nullopt;
     }
 }
 
 std::optional<Bytes> Validator::describe_bills(std::uint8_t header, const Bytes& data) const {
     switch (header) {
-        case kBillId:
-            return only_if(!des, bill_id(data.at(0)));
-        case kEncryptedMonetaryId:
-            return only_if(des, encrypted_bill_id(data.at(0), data.at(1)));
-        case kCountryScaling: {
-            const Scaling scaling = scaling_of(get_text(data, {0, 2}));
-            const auto factor = static_cast<std::uint16_t>(std::lround(std::pow(10, scaling.exponent)));
-            return joined({little_endian(factor, 2), Bytes{scaling.decimals}});
+    case kBillId:
+        return only_if(!des, bill_id(data.at(0)));
+    case kEncryptedMonetaryId:
+        return only_if(des, encrypted_bill_id(data.at(0), data.at(1)));
+    case kCountryScaling: {
+        const Scaling scaling = scaling_of(get_text(data, {0, 2}));
+        const auto factor = static_cast<std::uint16_t>(std::lround(std::pow(10, scaling.exponent)));
+        return joined({little_endian(factor, 2), Bytes{scaling.decimals}});
+    }
+    case kBillPosition: {
+        unsigned mask = 0;
+        for (const auto& [channel, bill] : path.bills) {
+            mask |= bill.country == get_text(data, {0, 2}) ? 1U << (channel - 1) : 0;
         }
-        case kBillPosition: {
-            unsigned mask = 0;
-            for (const auto& [channel, bill] : path.bills) {
-                mask |= bill.country == get_text(data, {0, 2}) ? 1U << (channel - 1) : 0;
-            }
-            return little_endian(mask, 2);
-        }
-        default:
-            return std::nullopt;
+        return little_endian(mask, 2);
+    }
+    default:
+        return std::nullopt;
     }
 }
 
 std::optional<Bytes> Validator::control_path(std::uint8_t header, const Bytes& data) {
     switch (header) {
-        case kBillEvents:
-            // With DES, only the counter is told in the clear.
-            return joined({Bytes{path.counter}, des ? Bytes(path.events.size()) : path.events});
-        case kEncryptedEvents:
-            return only_if(des, encrypted_events(data.at(0)));
-        case kRouteBill:
-            return path.route(data.at(0));
-        case kBarCode:
-            return ascii(path.bar_code);
-        case kRequestInhibits:
-            return little_endian(path.open_channels, 2);
-        case kModifyInhibits:
-            path.open_channels = static_cast<std::uint16_t>(get_le(data, {0, 2}));
-            return Bytes();
-        case kRequestMaster:
-            return Bytes{static_cast<std::uint8_t>(path.working)};
-        case kModifyMaster:
-            path.working = (data.at(0) & 1) != 0;
-            return Bytes();
-        case kRequestOperatingMode:
-            return Bytes{path.uses_escrow ? kEscrowBit : std::uint8_t{0}};
-        case kModifyOperatingMode:
-            path.uses_escrow = (data.at(0) & kEscrowBit) != 0;
-            return Bytes();
-        default:
-            return std::nullopt;
+    case kBillEvents:
+        // With DES, only the counter is told in the clear.
+        return joined({Bytes{path.counter}, des ? Bytes(path.events.size()) : path.events});
+    case kEncryptedEvents:
+        return only_if(des, encrypted_events(data.at(0)));
+    case kRouteBill:
+        return path.route(data.at(0));
+    case kBarCode:
+        return ascii(path.bar_code);
+    case kRequestInhibits:
+        return little_endian(path.open_channels, 2);
+    case kModifyInhibits:
+        path.open_channels = static_cast<std::uint16_t>(get_le(data, {0, 2}));
+        return Bytes();
+    case kRequestMaster:
+        return Bytes{static_cast<std::uint8_t>(path.working)};
+    case kModifyMaster:
+        path.working = (data.at(0) & 1) != 0;
+        return Bytes();
+    case kRequestOperatingMode:
+        return Bytes{path.uses_escrow ? kEscrowBit : std::uint8_t{0}};
+    case kModifyOperatingMode:
+        path.uses_escrow = (data.at(0) & kEscrowBit) != 0;
+        return Bytes();
+    default:
+        return std::nullopt;
     }
 }
 
 std::optional<Bytes> Validator::manage_keys(std::uint8_t header, const Bytes& data) {
     switch (header) {
-        case kRequestEncryptionSupport:
-            return only_if(data == kSupportSignature, encryption_support());
-        case kSwitchCode: {
-            const std::uint32_t digits = get_le(data, {0, 3});
-            for (std::size_t index = 0; index < bnv_key.size(); ++index) {
-                bnv_key[index] = digits >> (4 * index) & 0x0F;
-            }
-            return Bytes();
+    case kRequestEncryptionSupport:
+        return only_if(data == kSupportSignature, encryption_support());
+    case kSwitchCode: {
+        const std::uint32_t digits = get_le(data, {0, 3});
+        for (std::size_t index = 0; index < bnv_key.size(); ++index) {
+            bnv_key[index] = digits >> (4 * index) & 0x0F;
         }
-        case kStoreCode:
-            stored_bnv_key = bnv_key;
-            return Bytes();
-        case kSwitchDesKey:
-            return only_if(des && switch_des_key(data), {});
-        default:
-            return std::nullopt;
+        return Bytes();
+    }
+    case kStoreCode:
+        stored_bnv_key = bnv_key;
+        return Bytes();
+    case kSwitchDesKey:
+        return only_if(des && switch_des_key(data), {});
+    default:
+        return std::nullopt;
     }
 }
 

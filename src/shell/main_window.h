@@ -62,6 +62,7 @@ private:
     // The commands, in menu_commands.cpp.
     void connect_commands();
     void mnuAbout_Click();
+    void mnuccTalk_Click();
     void mnuExit_Click();
     void mnuFilesInternet_Click();
     void mnuHelpContents_Click();

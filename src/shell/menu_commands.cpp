@@ -1,5 +1,6 @@
 #include <QAction>
 
+#include "cctalk/ui/cctalk_window.h"
 #include "gxphost/ui/connection_options_window.h"
 #include "gxphost/ui/egxp_options_window.h"
 #include "shell/about_window.h"
@@ -29,6 +30,7 @@ void MDIFrm1::connect_commands() {
         });
     };
     wire(form_.mnuFilesInternet, Needs::Nothing, &MDIFrm1::mnuFilesInternet_Click);
+    wire(form_.mnuccTalk, Needs::FreePort, &MDIFrm1::mnuccTalk_Click);
     wire(form_.mnuExit, Needs::Nothing, &MDIFrm1::mnuExit_Click);
     wire(form_.mnuOptions, Needs::FreePort, &MDIFrm1::mnuOptions_Click);
     wire(form_.mnueGXPOptions, Needs::FreePort, &MDIFrm1::mnueGXPOptions_Click);
@@ -53,6 +55,10 @@ void MDIFrm1::mnuFilesInternet_Click() {
     show_work_window<frmBrowser>(
         site +
         "/index.php?option=com_datasetsearch&view=search&Itemid=9&lang=" + session_.LanguageCode);
+}
+
+void MDIFrm1::mnuccTalk_Click() {
+    show_work_window<frmccTalk>();
 }
 
 void MDIFrm1::mnuExit_Click() {

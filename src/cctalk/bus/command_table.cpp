@@ -1,5 +1,7 @@
 #include "cctalk/bus/command_table.h"
 
+#include <algorithm>
+
 #include "services/files.h"
 
 namespace tessmark::ccTalk {
@@ -31,10 +33,12 @@ cctCommand command_of(const CsvFields& fields) {
 }  // namespace
 
 void SplitCsvLine(const QString& line, CsvFields& fields) {
-    const QStringList pieces = line.split(',');
-    for (qsizetype index = 0; index + 1 < pieces.size(); ++index) {
-        fields.at(index) = pieces[index];
+    QStringList pieces = line.split(',');
+    pieces.removeLast();
+    if (pieces.size() > std::ssize(fields)) {
+        throw RuntimeError(ErrorNumber::OutOfRange);
     }
+    std::copy(pieces.begin(), pieces.end(), fields.begin());
 }
 
 void LoadCommandTable(CommandTable& table, const QString& path) {

@@ -20,7 +20,8 @@ ZentrixRecord record_of(ByteView bytes) {
 Bytes with_check_bytes(const cctDevice& device, Bytes packet) {
     packet.pop_back();
     if (device.uses_checksum()) {
-        packet.push_back(static_cast<std::uint8_t>(-std::accumulate(packet.begin(), packet.end(), 0)));
+        packet.push_back(
+            static_cast<std::uint8_t>(-std::accumulate(packet.begin(), packet.end(), 0)));
         return packet;
     }
     Bytes covered = packet;

@@ -57,17 +57,16 @@ bool BusTool::find_device(const DeviceSearch::Progress& progress) {
 cctDevice BusTool::new_record(DeviceKind kind) const {
     cctDevice device;
     switch (kind) {
-        case DeviceKind::CoinAcceptor:
-            device = {.Address = kCoinAcceptor, .CatID = "Coin Acceptor"};
-            break;
-        case DeviceKind::Payout:
-            device = {.Address = kPayout, .CatID = kPayoutName};
-            break;
-        case DeviceKind::BillValidator:
-            device = {.Address = kBillValidator,
-                      .Key = cctDev->Key,
-                      .CatID = GetString(Text::BillValidator)};
-            break;
+    case DeviceKind::CoinAcceptor:
+        device = {.Address = kCoinAcceptor, .CatID = "Coin Acceptor"};
+        break;
+    case DeviceKind::Payout:
+        device = {.Address = kPayout, .CatID = kPayoutName};
+        break;
+    case DeviceKind::BillValidator:
+        device = {
+            .Address = kBillValidator, .Key = cctDev->Key, .CatID = GetString(Text::BillValidator)};
+        break;
     }
     device.HostAddress = kHostAddress;
     log_.apply_to(device);

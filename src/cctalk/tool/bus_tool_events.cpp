@@ -57,27 +57,27 @@ void BusTool::decode_bill_event(const Event& event) {
     }
     add_event_line(bill_event_line(event));
     switch (effect) {
-        case BillEffect::Credit:
-            note_stacked(event.a);
-            break;
-        case BillEffect::Escrow:
-            note_in_escrow(event.a);
-            break;
-        case BillEffect::MasterInhibited:
-            set_master_inhibit(true);
-            break;
-        case BillEffect::NoteGone:
-            state_.note_waits = false;
-            dim_lamps();
-            break;
-        case BillEffect::Stopped:
-            dim_lamps();
-            break;
-        case BillEffect::BarCodeRead:
-            AddCommandToQ(DeviceKind::BillValidator, Header::ReadBarcodeData);
-            break;
-        case BillEffect::None:
-            break;
+    case BillEffect::Credit:
+        note_stacked(event.a);
+        break;
+    case BillEffect::Escrow:
+        note_in_escrow(event.a);
+        break;
+    case BillEffect::MasterInhibited:
+        set_master_inhibit(true);
+        break;
+    case BillEffect::NoteGone:
+        state_.note_waits = false;
+        dim_lamps();
+        break;
+    case BillEffect::Stopped:
+        dim_lamps();
+        break;
+    case BillEffect::BarCodeRead:
+        AddCommandToQ(DeviceKind::BillValidator, Header::ReadBarcodeData);
+        break;
+    case BillEffect::None:
+        break;
     }
 }
 

@@ -53,9 +53,9 @@ News take_news(std::uint8_t address, EventCursor& cursor, ByteView reply,
         return {.lost = started};
     }
     // More may have happened by the time of the encrypted reply: its own counter is what counts.
-    const auto buffer =
-        read_encrypted && reply[0] != 0 && reply[0] != cursor.last ? read_encrypted()
-                                                                   : reply.to_bytes();
+    const auto buffer = read_encrypted && reply[0] != 0 && reply[0] != cursor.last
+                            ? read_encrypted()
+                            : reply.to_bytes();
     if (!buffer) {
         return {};
     }

@@ -43,7 +43,8 @@ constexpr std::array kCoinErrors{
 constexpr int kFirstCoinInhibit = 128;
 constexpr int kLastCoinInhibit = 159;
 constexpr int kFirstCoinAlarm = 253;
-constexpr std::array kCoinAlarms{"Data block request", "Flight deck open", "Unspecified alarm code"};
+constexpr std::array kCoinAlarms{"Data block request", "Flight deck open",
+                                 "Unspecified alarm code"};
 
 struct BillStatus {
     Text text;

@@ -79,11 +79,11 @@ QGroupBox* CcTalkForm::make_dataset() {
     heading->addWidget(lblCurRev, 1);
     heading->addWidget(Label7);
 
-    lvChannel = list_view(
-        "lvChannel", {GetString(Text::ColumnChannel), GetString(Text::ColumnData),
-                      GetString(Text::ColumnStatus), GetString(Text::ColumnMultiplier),
-                      GetString(Text::ColumnDecimalPointPosition), GetString(Text::ColumnValue),
-                      GetString(Text::ColumnNoteCount)});
+    lvChannel =
+        list_view("lvChannel", {GetString(Text::ColumnChannel), GetString(Text::ColumnData),
+                                GetString(Text::ColumnStatus), GetString(Text::ColumnMultiplier),
+                                GetString(Text::ColumnDecimalPointPosition),
+                                GetString(Text::ColumnValue), GetString(Text::ColumnNoteCount)});
     lvChannel->setMinimumHeight(lines(lvChannel, 8));
 
     auto* Frame3 = named<QGroupBox>("Frame3", GetString(Text::DatasetDetails));
@@ -154,7 +154,8 @@ QGroupBox* CcTalkForm::make_traffic() {
     const std::array labels{plain_label("Label5", GetString(Text::TxCommand)),
                             plain_label("Label6", GetString(Text::RxCommand))};
     for (int index = 0; index < std::ssize(txtCmd); ++index) {
-        QPlainTextEdit* box = txtCmd[index] = named<QPlainTextEdit>(QString("txtCmd(%1)").arg(index));
+        QPlainTextEdit* box = txtCmd[index] =
+            named<QPlainTextEdit>(QString("txtCmd(%1)").arg(index));
         box->setReadOnly(true);
         box->setTabChangesFocus(true);
         box->setFixedHeight(lines(box, 3));

@@ -58,13 +58,13 @@ void CcTalkForm::add_channels(const ChannelTable& table) {
     const QFontMetrics metrics = lvChannel->fontMetrics();
     int status_width = lvChannel->columnWidth(kStatus);
     for (const bool enabled : {false, true}) {
-        status_width = std::max(status_width, metrics.horizontalAdvance(status_text(enabled) + "00"));
+        status_width =
+            std::max(status_width, metrics.horizontalAdvance(status_text(enabled) + "00"));
     }
     lvChannel->setColumnWidth(kStatus, status_width);
-    lvChannel->setMinimumWidth(lvChannel->columnViewportPosition(kNotes) +
-                               lvChannel->header()->sectionSizeHint(kNotes) +
-                               lvChannel->verticalScrollBar()->sizeHint().width() +
-                               2 * lvChannel->frameWidth());
+    lvChannel->setMinimumWidth(
+        lvChannel->columnViewportPosition(kNotes) + lvChannel->header()->sectionSizeHint(kNotes) +
+        lvChannel->verticalScrollBar()->sizeHint().width() + 2 * lvChannel->frameWidth());
 }
 
 int CcTalkForm::channel_of(const QTreeWidgetItem* row) {

@@ -31,7 +31,8 @@ void frmccTalk::connect_inhibits() {
     });
     // The keyboard changes a row without clicking it.
     for (const auto signal : {&QTreeWidget::itemClicked, &QTreeWidget::itemChanged}) {
-        on(form_.lvlTotals, signal, "lvlTotals_Click", PortUse::None, [this] { lvlTotals_Click(); });
+        on(form_.lvlTotals, signal, "lvlTotals_Click", PortUse::None,
+           [this] { lvlTotals_Click(); });
     }
     on_click(form_.chkMasterInhibit,
              [this] { tool_.set_master_inhibit(form_.chkMasterInhibit->isChecked()); });
