@@ -30,9 +30,10 @@ MDIFrm1::MDIFrm1(Session& session)
 }
 
 MDIFrm1::~MDIFrm1() {
-    // The work windows refer to this one, so they go while it is still whole.
+    // The work windows refer to this one, so they go while it is still whole. That includes the
+    // closed ones that wait to be deleted, which the client area no longer lists.
     exit_pending_ = false;
-    qDeleteAll(form_.client_area->subWindowList());
+    qDeleteAll(form_.client_area->findChildren<QMdiSubWindow*>());
     session_.clear_progress = [] {};
 }
 
