@@ -3,15 +3,18 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "cctalk/tool/event_names.h"
 #include "services/texts.h"
 #include "widgets/controls.h"
 #include "widgets/traffic_lamps.h"
@@ -32,6 +35,22 @@ int lines(const QWidget* widget, int count) {
     return widget->fontMetrics().lineSpacing() * count;
 }
 
+/// Sizes a list and its columns for `widest` rows, which it does not keep. The window's size is
+/// thus known before the device's rows are.
+void size_for(QTreeWidget* list, std::initializer_list<QStringList> widest, int line_count) {
+    for (const QStringList& cells : widest) {
+        (new QTreeWidgetItem(list, cells))->setCheckState(0, Qt::Checked);
+    }
+    list->header()->setStretchLastSection(false);
+    fit_columns(list);
+    list->setMinimumSize(list->header()->length() + list->verticalScrollBar()->sizeHint().width() +
+                             2 * list->frameWidth(),
+                         lines(list, line_count));
+    list->header()->setStretchLastSection(true);
+    list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    list->clear();
+}
+
 }  // namespace
 
 CcTalkForm::CcTalkForm(QWidget* window, QWidget* keys)
@@ -40,8 +59,8 @@ CcTalkForm::CcTalkForm(QWidget* window, QWidget* keys)
       bttnclose(named<QPushButton>("bttnclose", GetString(Text::Close))) {
     window->setWindowTitle(GetString(Text::CctalkCheckTitle));
     auto* upper = new QHBoxLayout;
-    upper->addWidget(make_dataset(), 5);
-    upper->addWidget(make_events(), 2);
+    upper->addWidget(make_dataset());
+    upper->addWidget(make_events(), 1);
     auto* lower = new QHBoxLayout;
     lower->addWidget(make_traffic(), 1);
     lower->addWidget(keys);
@@ -84,7 +103,11 @@ QGroupBox* CcTalkForm::make_dataset() {
                                 GetString(Text::ColumnStatus), GetString(Text::ColumnMultiplier),
                                 GetString(Text::ColumnDecimalPointPosition),
                                 GetString(Text::ColumnValue), GetString(Text::ColumnNoteCount)});
-    lvChannel->setMinimumHeight(lines(lvChannel, 8));
+    const QString last_channel = ccTalk::channel_name(ccTalk::kChannelCount);
+    size_for(lvChannel,
+             {{last_channel, "WW0000A", GetString(Text::Enabled), {}, {}, "000000"},
+              {{}, {}, GetString(Text::Inhibited)}},
+             ccTalk::kChannelCount);
 
     auto* Frame3 = named<QGroupBox>("Frame3", GetString(Text::DatasetDetails));
     auto* layout = new QVBoxLayout(Frame3);
@@ -115,6 +138,7 @@ QGroupBox* CcTalkForm::make_events() {
     List2 = named<QListWidget>("List2");
     List2->setWordWrap(true);
     List2->setMinimumHeight(lines(List2, 4));
+    List2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     lblBarcode = plain_label("lblBarcode", "Barcode");
     txtBarcode = named<QLineEdit>("txtBarcode");
     txtBarcode->setReadOnly(true);
@@ -124,7 +148,9 @@ QGroupBox* CcTalkForm::make_events() {
     bar_code->addWidget(txtBarcode);
 
     lvlTotals = list_view("lvlTotals", {"Country", "Total Credit"});
-    lvlTotals->setFixedHeight(lines(lvlTotals, ccTalk::kCurrencyCount + 3));
+    size_for(lvlTotals, {}, ccTalk::kCurrencyCount + 3);
+    lvlTotals->setFixedHeight(lvlTotals->minimumHeight());
+    lvlTotals->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     lblLastCredit = plain_label("lblLastCredit");
     set_bold(lblLastCredit);
 
@@ -164,7 +190,7 @@ QGroupBox* CcTalkForm::make_traffic() {
         grid->addWidget(box, index, 1);
     }
     uc11 = new uc1;
-    grid->addWidget(uc11, 2, 1, Qt::AlignLeft);
+    grid->addWidget(uc11, 0, 2, Qt::AlignTop);
     return Label2;
 }
 

@@ -1,9 +1,7 @@
 #include <QCheckBox>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTreeWidget>
 
 #include "cctalk/tool/event_names.h"
@@ -52,19 +50,6 @@ void CcTalkForm::add_channels(const ChannelTable& table) {
         new QTreeWidgetItem(lvlTotals, {total.code});
     }
     show_channels(table);
-    fit_columns(lvChannel);
-    fit_columns(lvlTotals);
-
-    const QFontMetrics metrics = lvChannel->fontMetrics();
-    int status_width = lvChannel->columnWidth(kStatus);
-    for (const bool enabled : {false, true}) {
-        status_width =
-            std::max(status_width, metrics.horizontalAdvance(status_text(enabled) + "00"));
-    }
-    lvChannel->setColumnWidth(kStatus, status_width);
-    lvChannel->setMinimumWidth(
-        lvChannel->columnViewportPosition(kNotes) + lvChannel->header()->sectionSizeHint(kNotes) +
-        lvChannel->verticalScrollBar()->sizeHint().width() + 2 * lvChannel->frameWidth());
 }
 
 int CcTalkForm::channel_of(const QTreeWidgetItem* row) {

@@ -20,7 +20,6 @@ using ccTalk::Direction;
 
 constexpr std::size_t kUsualPollInterval = 1;
 constexpr Milliseconds kCreditGlow(500);
-constexpr QSize kPreferredSize(872, 622);
 
 }  // namespace
 
@@ -30,7 +29,7 @@ frmccTalk::frmccTalk(Session& session, Workspace& workspace)
       tool_(session, *this),
       keys_(new KeyPanel(session.prompts())),
       form_(this, keys_) {
-    set_preferred_size(kPreferredSize);
+    set_fixed_border();
     connect_run();
     connect_inhibits();
     connect_escrow();
