@@ -6,6 +6,7 @@
 #include "simulator/abilities/downloads.h"
 #include "simulator/abilities/encrypted_link.h"
 #include "simulator/abilities/identity.h"
+#include "simulator/abilities/note_path.h"
 #include "simulator/abilities/storage.h"
 #include "simulator/device.h"
 
@@ -32,6 +33,7 @@ constexpr Entry kCatalogue[] = {
 
     // Further abilities go here, where they can answer in place of the general ones below.
 
+    entry<NotePath>(),
     entry<BasicCommands>(),
     entry<Identity>(),
     entry<Storage>(),

@@ -22,7 +22,7 @@ std::int32_t multiplier_at(ByteView reply, int offset) {
 
 }  // namespace
 
-std::optional<UnitSetup> parse_setup(ByteView reply) {
+std::optional<UnitSetup> parse_channel_setup(ByteView reply) {
     if (!reply.holds(kChannelCount, 1)) {
         return std::nullopt;
     }
@@ -31,9 +31,7 @@ std::optional<UnitSetup> parse_setup(ByteView reply) {
         throw RuntimeError(ErrorNumber::OutOfRange);
     }
     const int security = kChannelValues + count;
-    const int real_multiplier = security + count;
-    const int protocol_version = real_multiplier + kMultiplierSize;
-    if (!reply.holds(protocol_version, 1)) {
+    if (!reply.holds(security, count)) {
         return std::nullopt;
     }
     UnitSetup setup{
@@ -41,15 +39,28 @@ std::optional<UnitSetup> parse_setup(ByteView reply) {
         .FirmwareVersion = from_latin1(reply.text(kFirmwareVersion, kCountry - kFirmwareVersion)),
         .DatasetCountry = from_latin1(reply.text(kCountry, kMultiplier - kCountry)),
         .ValueMultiplier = multiplier_at(reply, kMultiplier),
-        .ProtocolVersion = reply[protocol_version],
         .ChannelCount = count,
         .ChannelValues = reply.slice(kChannelValues, count).to_bytes(),
         .ChannelSecurity = reply.slice(security, count).to_bytes(),
-        .RealValueMultiplier = multiplier_at(reply, real_multiplier),
     };
     for (const std::int64_t value : setup.ChannelValues) {
         setup.ChannelAmounts.push_back(narrow<std::int32_t>(value * setup.ValueMultiplier));
     }
+    return setup;
+}
+
+std::optional<UnitSetup> parse_setup(ByteView reply) {
+    auto setup = parse_channel_setup(reply);
+    if (!setup) {
+        return std::nullopt;
+    }
+    const int real_multiplier = kChannelValues + 2 * setup->ChannelCount;
+    const int protocol_version = real_multiplier + kMultiplierSize;
+    if (!reply.holds(protocol_version, 1)) {
+        return std::nullopt;
+    }
+    setup->RealValueMultiplier = multiplier_at(reply, real_multiplier);
+    setup->ProtocolVersion = reply[protocol_version];
     return setup;
 }
 

@@ -30,5 +30,7 @@ struct UnitSetup {
 /// Reads a whole reply, code first. Empty when it is too short for the channels that it announces.
 /// Throws OutOfRange for more than 16 channels and Overflow for an amount beyond 32 bits.
 std::optional<UnitSetup> parse_setup(ByteView reply);
+/// The same up to the channels' security bytes, for those who need nothing that follows them.
+std::optional<UnitSetup> parse_channel_setup(ByteView reply);
 
 }  // namespace tessmark

@@ -63,6 +63,7 @@ private:
     void connect_commands();
     void mnuAbout_Click();
     void mnuccTalk_Click();
+    void mnuCheckNotes_Click();
     void mnuExit_Click();
     void mnuFilesInternet_Click();
     void mnuHelpContents_Click();

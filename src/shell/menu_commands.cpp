@@ -3,6 +3,7 @@
 #include "cctalk/ui/cctalk_window.h"
 #include "gxphost/ui/connection_options_window.h"
 #include "gxphost/ui/egxp_options_window.h"
+#include "notecheck/ui/note_check_window.h"
 #include "shell/about_window.h"
 #include "shell/browser_window.h"
 #include "shell/help_window.h"
@@ -30,6 +31,7 @@ void MDIFrm1::connect_commands() {
         });
     };
     wire(form_.mnuFilesInternet, Needs::Nothing, &MDIFrm1::mnuFilesInternet_Click);
+    wire(form_.mnuCheckNotes, Needs::FreePort, &MDIFrm1::mnuCheckNotes_Click);
     wire(form_.mnuccTalk, Needs::FreePort, &MDIFrm1::mnuccTalk_Click);
     wire(form_.mnuExit, Needs::Nothing, &MDIFrm1::mnuExit_Click);
     wire(form_.mnuOptions, Needs::FreePort, &MDIFrm1::mnuOptions_Click);
@@ -55,6 +57,10 @@ void MDIFrm1::mnuFilesInternet_Click() {
     show_work_window<frmBrowser>(
         site +
         "/index.php?option=com_datasetsearch&view=search&Itemid=9&lang=" + session_.LanguageCode);
+}
+
+void MDIFrm1::mnuCheckNotes_Click() {
+    show_work_window<frmCheckNotes>();
 }
 
 void MDIFrm1::mnuccTalk_Click() {

@@ -92,7 +92,11 @@ void WorkWindow::place_frame() {
     const QSize wanted = frame->sizeHint().expandedTo(preferred_size_);
     const QSize area = make_room(*frame->mdiArea(), wanted);
     const QSize size = wanted.boundedTo(area).expandedTo(frame->minimumSizeHint());
-    const QSize margin = ((area - size) / 2).expandedTo({0, 0});
+    const QSize spare = (area - size).expandedTo({0, 0});
+    const QSize margin =
+        preferred_position_
+            ? QSize(preferred_position_->x(), preferred_position_->y()).boundedTo(spare)
+            : spare / 2;
     frame->setGeometry({QPoint(margin.width(), margin.height()), size});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QPointer>
@@ -95,6 +96,8 @@ protected:
     void set_fixed_border();
     /// The size to open with, where the layout alone would give less and the client area allows.
     void set_preferred_size(QSize size) { preferred_size_ = size; }
+    /// Where to open in the client area, if there is room. Other windows open in its middle.
+    void set_preferred_position(QPoint position) { preferred_position_ = position; }
 
     Workspace& workspace() const { return workspace_; }
     Prompts& prompts() const { return environment_.prompts(); }
@@ -121,6 +124,7 @@ private:
     QAbstractButton* cancel_button_ = nullptr;
     std::function<void()> end_modal_;
     QSize preferred_size_;
+    std::optional<QPoint> preferred_position_;
     bool fixed_border_ = false;
     bool shown_ = false;
     bool close_pending_ = false;

@@ -55,7 +55,8 @@ TEST_F(MainWindow, CommandsComeBackAsFarAsTheProgrammingWindowsAllow) {
 TEST_F(MainWindow, CommandsThatNeedThePortAreRefusedWhileItIsInUse) {
     const PortLease lease = session().port_gate().try_acquire();
     const QStringList before = enabled_commands();
-    for (const char* command : {"mnuOptions"}) {
+    for (const char* command :
+         {"mnuOptions", "mnuCheckNotes", "Check", "mnuccTalk", "mnueGXPOptions"}) {
         prompts.messages.clear();
         trigger(command);
         EXPECT_EQ(prompts.said(), QStringList(GetString(Text::PortInUseByAnotherActivity)))

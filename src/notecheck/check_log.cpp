@@ -1,0 +1,33 @@
+#include "notecheck/check_log.h"
+
+#include "base/runtime_error.h"
+#include "services/files.h"
+#include "services/logs.h"
+
+namespace tessmark::notecheck {
+
+void CheckLog::write(const QString& text) try {
+    if (LogEnabled && Global::FolderOfPathExists(LogFilePath)) {
+        append_timed_line(LogFilePath, text);
+    }
+} catch (const RuntimeError&) {
+    LogEnabled = false;
+    failed();
+}
+
+void CheckLog::write_if_present(const QString& text) {
+    if (Global::FileExists(LogFilePath)) {
+        write(text);
+    }
+}
+
+bool CheckLog::begin() const try {
+    if (Global::FolderOfPathExists(LogFilePath)) {
+        append_line(LogFilePath, " ");
+    }
+    return true;
+} catch (const RuntimeError&) {
+    return false;
+}
+
+}  // namespace tessmark::notecheck

@@ -1,0 +1,32 @@
+#include "notecheck/ui/address_warning_window.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QPushButton>
+
+#include "services/texts.h"
+#include "widgets/controls.h"
+
+namespace tessmark {
+
+frmGXPAddNote::frmGXPAddNote(Environment& environment, Workspace& workspace)
+    : WorkWindow(environment, workspace, "frmGXPAddNote") {
+    setWindowTitle("GXP Address Setting Note");
+    set_fixed_border();
+    QLabel* rt1 = plain_label("rt1", GetString(Text::GxpAddressWarning));
+    rt1->setWordWrap(true);
+    auto* chkNotShow = named<QCheckBox>("chkNotShow", "Do not show this warning again");
+    auto* bttnOK = named<QPushButton>("bttnOK", "&OK");
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(rt1);
+    layout->addLayout(button_row({bttnOK}, {chkNotShow}));
+
+    set_default_buttons(bttnOK, nullptr);
+    on_click(bttnOK, [this, &environment, chkNotShow] {
+        environment.settings().set_number(setting::kGxpAddShow, chkNotShow->isChecked() ? 1 : 0);
+        unload();
+    });
+}
+
+}  // namespace tessmark
