@@ -27,6 +27,16 @@ QSize make_room(QMdiArea& area, QSize wanted) {
     return room + growth;
 }
 
+/// Layouts that have never been shown keep the sizes of the texts that they were built with.
+void forget_cached_sizes(const QWidget& window) {
+    for (QLayout* layout : window.findChildren<QLayout*>()) {
+        layout->invalidate();
+    }
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        control->updateGeometry();
+    }
+}
+
 }  // namespace
 
 WorkWindow::WorkWindow(Environment& environment, Workspace& workspace, const QString& name)
@@ -68,6 +78,7 @@ bool WorkWindow::load() {
     if (closing()) {
         return false;
     }
+    forget_cached_sizes(*this);
     QTimer::singleShot(0, this, [this] {
         shown_ = true;
         handle("Form_Activate", PortUse::None, [this] {
@@ -98,6 +109,27 @@ void WorkWindow::place_frame() {
             ? QSize(preferred_position_->x(), preferred_position_->y()).boundedTo(spare)
             : spare / 2;
     frame->setGeometry({QPoint(margin.width(), margin.height()), size});
+}
+
+void WorkWindow::grow_with_contents() {
+    auto* frame = qobject_cast<QMdiSubWindow*>(outer_frame());
+    if (frame == nullptr || !frame->isVisible() || frame->isMaximized() || frame->isMinimized()) {
+        return;
+    }
+    const QSize size = frame->size().expandedTo(frame->minimumSizeHint());
+    if (size != frame->size()) {
+        const QSize spare = (make_room(*frame->mdiArea(), size) - size).expandedTo({0, 0});
+        frame->setGeometry(
+            {QPoint(std::min(frame->x(), spare.width()), std::min(frame->y(), spare.height())),
+             size});
+    }
+}
+
+bool WorkWindow::event(QEvent* event) {
+    if (event->type() == QEvent::LayoutRequest) {
+        grow_with_contents();
+    }
+    return QWidget::event(event);
 }
 
 QWidget* WorkWindow::outer_frame() {

@@ -102,6 +102,7 @@ protected:
     Workspace& workspace() const { return workspace_; }
     Prompts& prompts() const { return environment_.prompts(); }
 
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -109,6 +110,7 @@ private:
     void open_in_workspace();
     bool load();
     void place_frame();
+    void grow_with_contents();
     void adopt(WorkWindow* child);
     bool try_to_unload();
     bool unload_children();

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QPalette>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -16,9 +17,21 @@ QString offscreen(const QString& folder) {
     return "offscreen:configfile=" + file;
 }
 
+QPalette dark_palette() {
+    QPalette palette(QColor(53, 53, 53));
+    palette.setColor(QPalette::Base, QColor(32, 32, 32));
+    palette.setColor(QPalette::AlternateBase, QColor(44, 44, 44));
+    palette.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Disabled, role, QColor(127, 127, 127));
+    }
+    return palette;
+}
+
 }  // namespace
 
 /// Tests show no windows unless TESSMARK_TEST_PLATFORM names a platform, such as "xcb".
+/// TESSMARK_TEST_PALETTE=dark gives them a dark palette, for screenshots.
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) {
@@ -39,6 +52,9 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", platform.toLocal8Bit());
 
     const QApplication application(argc, argv);
+    if (qEnvironmentVariable("TESSMARK_TEST_PALETTE") == "dark") {
+        QApplication::setPalette(dark_palette());
+    }
     QApplication::setQuitOnLastWindowClosed(false);
     return RUN_ALL_TESTS();
 }

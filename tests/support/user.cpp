@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "services/files.h"
 #include "widgets/work_window.h"
 
 namespace tessmark::test {
@@ -32,8 +33,21 @@ QPoint centre_of(QTreeWidgetItem* item, int column) {
     return list->visualRect(index).center();
 }
 
+/// Names the labels and buttons that have less room than their texts need.
+void report_clipped_controls(const QWidget* window, const QString& path) {
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        const bool has_text = !control->property("text").toString().isEmpty();
+        const QSize lack = control->minimumSizeHint() - control->size();
+        if (control->isVisible() && has_text && (lack.width() > 1 || lack.height() > 1)) {
+            append_line(path + ".clipped",
+                        control->objectName() + ": " + control->property("text").toString());
+        }
+    }
+}
+
 void save_picture(QWidget* window, const QString& path) {
     pause_for(50ms);
+    report_clipped_controls(window, path);
     auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     (frame != nullptr ? frame : window)->grab().save(path + ".png");
 }

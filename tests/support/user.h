@@ -68,7 +68,8 @@ private:
 QWidget* open_window(const QString& name);
 
 /// Saves a picture of the window, one for each of its tabs, into the folder that
-/// TESSMARK_SCREENSHOTS names. Does nothing without that variable.
+/// TESSMARK_SCREENSHOTS names. Does nothing without that variable. Controls that are too small for
+/// their texts are listed in a ".clipped" file beside the picture.
 void screenshot(QWidget* window, const QString& name);
 
 }  // namespace tessmark::test
