@@ -73,7 +73,7 @@ int16_t OpenPort(int16_t port) {
 int16_t CloseComm() {
     return unless_downloading(1, [] {
         if (!library().settings().close_mode) {
-            line().port().close();
+            line().port().ClosePortInternal();
         }
     });
 }

@@ -108,7 +108,7 @@ std::optional<DownloadResultCode> Library::connect(int port) {
     link_.set_retries(kSyncRetries);
     link_.receiver().set_aborted(false);
     if (!link_.exchange(address_or(0), gxp::request(gxp::Command::Sync)).is_ok()) {
-        link_.port().close();
+        link_.port().ClosePortInternal();
         return SYNC_CONNECTION_FAIL;
     }
     return std::nullopt;
@@ -127,7 +127,7 @@ std::int32_t Library::read_bulk(int port, std::uint32_t address, std::span<std::
     link_.receiver().start_bulk(buffer);
     const bool sent = link_.write_raw_and_drain(frame.wire_bytes(), Payload::Request, kBulkWait);
     const bool filled = link_.receiver().wait_bulk(sent ? deadline_in(kBulkWait) : Deadline());
-    link_.port().close();
+    link_.port().ClosePortInternal();
     settings_.address_override = kNoOverride;
     return sent && filled ? 1 : 0;
 }
@@ -147,22 +147,22 @@ std::int32_t Library::download_file(const char* path, DownloadSource source, int
     } else {
         progress_.ram_phase = RAM_PHASE_READING_FILE;
     }
-    const auto failure = read_file(path, file_image_);
-    const std::int32_t result = failure ? *failure : start_download(file_image_, source, port);
-    if (result >= DOWNLOAD_COMPLETE) {
-        file_image_ = Bytes();
+    Bytes file;
+    if (const auto failure = read_file(path, file)) {
+        return *failure;
     }
-    return result;
+    const std::span image(file);
+    return start_download(image, source, port, std::move(file));
 }
 
 std::int32_t Library::download_array(std::uint8_t* image, int port) {
     prepare_download();
     return start_download({image, image != nullptr ? claimed_size(image) : 0},
-                          DownloadSource::Array, port);
+                          DownloadSource::Array, port, {});
 }
 
-std::int32_t Library::start_download(std::span<std::uint8_t> image, DownloadSource source,
-                                     int port) {
+std::int32_t Library::start_download(std::span<std::uint8_t> image, DownloadSource source, int port,
+                                     Bytes owned) {
     const DownloadPlan plan = plan_download(image, source);
     if (const auto failure = plan.refusal ? plan.refusal : connect(port)) {
         if (failure == SYNC_CONNECTION_FAIL && source == DownloadSource::RamFile) {
@@ -181,6 +181,7 @@ std::int32_t Library::start_download(std::span<std::uint8_t> image, DownloadSour
                             .address = address_or(0),
                             .option_flag = (settings_.option_flag & 1) != 0,
                             .down_speed = settings_.down_speed};
+    file_image_ = std::move(owned);
     downloading_ = true;
     const ScopeExit without_worker([this] {
         if (!worker_.joinable()) {
@@ -198,7 +199,7 @@ void Library::work(DownloadKind kind, const Download& download) noexcept {
     if (link_.port().baud() != gxp::kDefaultBaud) {
         link_.port().set_baud(gxp::kDefaultBaud);
     }
-    link_.port().close();
+    link_.port().ClosePortInternal();
     file_image_ = Bytes();
     link_.receiver().set_aborted(false);
     if (kind != DownloadKind::Packet) {

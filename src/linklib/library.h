@@ -58,7 +58,10 @@ private:
     bool change_to_port(int number);
     std::optional<DownloadResultCode> connect(int port);
     void prepare_download();
-    std::int32_t start_download(std::span<std::uint8_t> image, DownloadSource source, int port);
+    /// `owned` holds `image` unless the caller does. It is kept only once a worker is sure to
+    /// start, as another download may begin while the box about a port that will not open is shown.
+    std::int32_t start_download(std::span<std::uint8_t> image, DownloadSource source, int port,
+                                Bytes owned);
     void work(DownloadKind kind, const Download& download) noexcept;
 
     Link link_;

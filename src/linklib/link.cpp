@@ -12,6 +12,11 @@ Answer Link::exchange(std::uint8_t address, ByteView data, Payload payload) {
     if (!port_.is_open() || !fits_frame(data)) {
         return {};
     }
+    SendPacket(address, data, payload);
+    return WaitReply(data, payload);
+}
+
+void Link::SendPacket(std::uint8_t address, ByteView data, Payload payload) {
     // A block that happens to begin like SYNC must not repeat the sequence bit: the device would
     // take it for a resend and drop it.
     const bool is_sync = payload == Payload::Request && data[0] == gxp::Command::Sync;
@@ -20,10 +25,17 @@ Answer Link::exchange(std::uint8_t address, ByteView data, Payload payload) {
         const std::lock_guard lock(last_sent_mutex_);
         last_sent_ = frame;
     }
+    ResendPacket(data, payload);
+}
+
+void Link::ResendPacket(ByteView data, Payload payload) {
+    log_.sent_packet(last_sent_.wire_bytes(), data, payload);
+    port_.WritePort(last_sent_.wire_bytes());
+}
+
+Answer Link::WaitReply(ByteView data, Payload payload) {
+    const std::chrono::seconds timeout(retries_.timeout_seconds);
     for (int resends = 0;; ++resends) {
-        log_.sent_packet(frame.wire_bytes(), data, payload);
-        port_.write(frame.wire_bytes());
-        const std::chrono::seconds timeout(retries_.timeout_seconds);
         if (const auto answer = receiver_.wait_reply(deadline_in(timeout))) {
             return *answer;
         }
@@ -31,6 +43,7 @@ Answer Link::exchange(std::uint8_t address, ByteView data, Payload payload) {
         if (resends >= retries_.retries || receiver_.is_aborted()) {
             return {};
         }
+        ResendPacket(data, payload);
     }
 }
 
@@ -44,7 +57,7 @@ bool Link::write_raw(ByteView bytes) {
     if (port_.is_open()) {
         log_.sent_raw(bytes, Payload::Request);
     }
-    return port_.write(bytes);
+    return port_.WritePort(bytes);
 }
 
 bool Link::write_raw_and_drain(ByteView bytes, Payload payload, std::chrono::milliseconds limit) {

@@ -39,6 +39,11 @@ public:
     bool write_raw_and_drain(ByteView bytes, Payload payload, std::chrono::milliseconds limit);
 
 private:
+    void SendPacket(std::uint8_t address, ByteView data, Payload payload);
+    /// Writes the last packet as it is. `data` and `payload` tell the log what it may show.
+    void ResendPacket(ByteView data, Payload payload);
+    Answer WaitReply(ByteView data, Payload payload);
+
     PacketLog log_;
     Receiver receiver_{log_};
     Port port_{receiver_};

@@ -71,7 +71,8 @@ void PacketLog::sent_packet(ByteView wire, ByteView data, Payload payload) {
     if (file_) {
         const bool is_request = payload == Payload::Request;
         last_sent_was_poll_ = is_request && data[0] == gxp::Command::Poll;
-        secret_replies_due_ += is_request && reads_secret(data) ? 1 : 0;
+        last_sent_read_secret_ = is_request && reads_secret(data);
+        secret_replies_due_ += last_sent_read_secret_ ? 1 : 0;
         write_sent({wire, shown_part(data, payload)});
     }
 }
@@ -94,8 +95,8 @@ void PacketLog::received(ByteView packet) {
         return;
     }
     LoggedBytes logged{packet};
-    if (secret_replies_due_ > 0) {
-        --secret_replies_due_;
+    if (last_sent_read_secret_ || secret_replies_due_ > 0) {
+        secret_replies_due_ = std::max(secret_replies_due_ - 1, 0);
         logged.shown = kDataOffset + 1;
     }
     write(heading("Received packet:      +") + received_packet_text(logged, last_sent_was_poll_) +

@@ -38,6 +38,8 @@ private:
     std::chrono::steady_clock::time_point last_packet_;
     int counter_ = 0;
     bool last_sent_was_poll_ = false;
+    /// A stray reply to an earlier request may come before the one that holds the secret.
+    bool last_sent_read_secret_ = false;
     /// Counted, since a reply may come late, or twice after a resend.
     int secret_replies_due_ = 0;
 };

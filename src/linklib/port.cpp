@@ -17,14 +17,19 @@ constexpr std::size_t kReadSize = 1024;
 
 }  // namespace
 
+PortKind GetPortKind(int number) {
+    const auto info = find_port(number);
+    return info ? info->kind : PortKind::Plain;
+}
+
 Port::Opened Port::open(int number) {
     if (number == number_ && is_usable()) {
         return Opened::Yes;
     }
-    close();
+    ClosePortInternal();
     for (int attempt = 0; attempt < kOpenAttempts && !is_open(); ++attempt) {
         serial_ = SerialPort::open(number, &open_error_);
-        if (!apply_settings()) {
+        if (!ApplyCommState()) {
             return Opened::SettingsRefused;
         }
         std::this_thread::sleep_for(kPauseAfterOpen);
@@ -38,7 +43,7 @@ Port::Opened Port::open(int number) {
     return Opened::Yes;
 }
 
-void Port::close() {
+void Port::ClosePortInternal() {
     if (reader_.joinable()) {
         serial_->stop_reading();
         reader_.join();
@@ -49,24 +54,24 @@ void Port::close() {
 
 bool Port::set_baud(std::int32_t baud) {
     baud_ = baud;
-    return apply_settings();
+    return ApplyCommState();
 }
 
 bool Port::set_dtr(bool on) {
     dtr_ = on;
-    return apply_settings();
+    return ApplyCommState();
 }
 
-bool Port::apply_settings() {
+bool Port::ApplyCommState() {
     if (!is_open() || (baud_ > 0 && serial_->configure(baud_, StopBits::Two) &&
                        (!dtr_ || serial_->set_dtr(*dtr_)))) {
         return true;
     }
-    close();
+    ClosePortInternal();
     return false;
 }
 
-bool Port::write(ByteView bytes) {
+bool Port::WritePort(ByteView bytes) {
     return is_open() && serial_->write(bytes, deadline_in(kWriteLimit));
 }
 

@@ -24,7 +24,7 @@ void Receiver::take(ByteView bytes) {
     const std::lock_guard lock(mutex_);
     for (const std::uint8_t byte : bytes) {
         if (!bulk_) {
-            capturing_ ? capture(byte) : parse(byte);
+            capturing_ ? capture(byte) : ParseRxByte(byte);
         } else if (!bulk_->empty()) {
             bulk_->front() = byte;
             bulk_ = bulk_->subspan(1);
@@ -41,7 +41,7 @@ void Receiver::port_lost() {
     changed_.notify_all();
 }
 
-void Receiver::parse(std::uint8_t byte) {
+void Receiver::ParseRxByte(std::uint8_t byte) {
     if (!parser_.feed(byte)) {
         return;
     }

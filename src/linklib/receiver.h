@@ -69,7 +69,7 @@ public:
     bool wait_bulk(Deadline deadline);
 
 private:
-    void parse(std::uint8_t byte);
+    void ParseRxByte(std::uint8_t byte);
     void capture(std::uint8_t byte);
 
     PacketLog& log_;

@@ -237,11 +237,6 @@ std::size_t SerialPort::read(std::span<std::uint8_t> buffer, Deadline deadline) 
     return 0;
 }
 
-std::size_t SerialPort::available() const {
-    int count = 0;
-    return device_->control(FIONREAD, &count) ? count : 0;
-}
-
 void SerialPort::discard_input() {
     device_->control(TCFLSH, TCIFLUSH);
 }

@@ -54,8 +54,6 @@ public:
     /// Waits for input and returns what has arrived, at most `buffer.size()` bytes. 0 at the
     /// deadline, on a lost port and after `stop_reading`. A deadline in the past does not wait.
     std::size_t read(std::span<std::uint8_t> buffer, Deadline deadline);
-    /// The number of received bytes that wait to be read.
-    std::size_t available() const;
     void discard_input();
     /// Ends a `read` on another thread, and every later one.
     void stop_reading();

@@ -126,6 +126,16 @@ TEST_F(Download, TheStartersRefusals) {
     EXPECT_TRUE(validator->record().commands.empty());
 }
 
+TEST_F(Download, OneThatStartsWhileAnotherShowsItsBoxKeepsItsFile) {
+    connect(Kind::Fast);
+    std::int32_t nested = PORT_OPEN_FAIL;
+    set_message_box_hook([&](const MessageBox&) { nested = start(); });
+    EXPECT_EQ(link.DownloadFile(file_of(image).c_str(), kPort + 1), PORT_OPEN_FAIL);
+    ASSERT_LT(nested, DOWNLOAD_COMPLETE);
+    EXPECT_EQ(wait_for_result(), DOWNLOAD_COMPLETE);
+    EXPECT_TRUE(validator->last_download() == image);
+}
+
 TEST_F(Download, AnArrayGetsTheOptionFlagAndOnlyItsLastBlockIsPadded) {
     connect(Kind::Fast);
     reshape(300, 5000);
@@ -180,6 +190,19 @@ TEST_F(Download, ARamProgramNeedsNoDataAndItsBytesStayOutOfTheLog) {
     const std::string log = (std::ostringstream() << std::ifstream(folder / "log").rdbuf()).str();
     EXPECT_THAT(log, testing::HasSubstr("[** ** **"));
     EXPECT_THAT(log, testing::Not(testing::ContainsRegex("aa[ ,]aa")));
+}
+
+TEST_F(Download, TheBulkReadFetchesTheValidatorsMemory) {
+    connect(Kind::Fast, {.address = 80});
+    constexpr std::uint32_t kAddress = 0x247F7F;
+    const Bytes stored = sim::noise(600, "memory");
+    validator->with([&](sim::Device& device) { device.state().memory.write(kAddress, stored); });
+    Bytes read(stored.size());
+    link.SetDownloadGXPAddress(80);
+    EXPECT_EQ(link.GetBulkData(kPort, kAddress, read.size() - 1, read.data()), 1);
+    EXPECT_TRUE(read == stored);
+    EXPECT_EQ(link.GetDownloadGXPAddress(), 0);
+    expect_line_released();
 }
 
 TEST_F(Download, ADeviceThatStopsReadingCannotHangIt) {

@@ -236,7 +236,8 @@ TEST_F(PacketLog, KeepsKeysAndThePinToItself) {
         const Bytes contents(64, block == 2 ? 0xBB : 0xAA);
         const Bytes read{0x30, 0x05, 0x06, 0x01, block};
         const Bytes write = Bytes{0x30, 0x05, 0x06, 0x12, block} + contents;
-        converse(read, framed(0, read), framed(0, Bytes{0xF0} + contents));
+        const Bytes stray = block == 30 ? framed(0x80, {0xF0}) : Bytes();
+        converse(read, framed(0, read), stray + framed(0, Bytes{0xF0} + contents));
         converse(write, framed(0x80, write), framed(0x80, {0xF0}));
     }
     EXPECT_THAT(text(), Not(testing::ContainsRegex("aa[ ,]aa")));

@@ -6,28 +6,53 @@
 #include "base/runtime_error.h"
 
 namespace tessmark::link {
+namespace {
+
+class RunningCrc {
+public:
+    RunningCrc() { CrcReset(); }
+
+    void CrcReset() { crc_ = kCrcSeed; }
+    void CrcAddByte(std::uint8_t byte) { crc_ = crc16_step(kGxpCrcTable, crc_, byte); }
+    /// As it goes on the wire.
+    std::array<std::uint8_t, 2> bytes() const {
+        std::array<std::uint8_t, 2> low_first{};
+        ByteEditor(low_first).set_le16(0, crc_);
+        return low_first;
+    }
+
+private:
+    std::uint16_t crc_ = 0;
+};
+
+/// Whether an unstuffed packet ends in the CRC of all between its start byte and that CRC.
+bool CrcCheck(ByteView packet) {
+    const auto end = kDataOffset + packet[kLengthOffset];
+    return crc16(kGxpCrcTable, packet.slice(kAddressOffset, end - kAddressOffset)) ==
+           packet.le16(end);
+}
+
+}  // namespace
 
 Frame::Frame(std::uint8_t address_and_sequence, ByteView data, Stuffing stuffing)
     : plain_size_(data.size() + kFrameOverhead) {
     if (!fits_frame(data)) {
         throw RuntimeError(ErrorNumber::OutOfRange);
     }
+    RunningCrc crc;
     const auto put = [&](ByteView bytes) {
         for (const std::uint8_t byte : bytes) {
+            crc.CrcAddByte(byte);
             bytes_[size_++] = byte;
             if (byte == kStartByte && stuffing == Stuffing::On) {
                 bytes_[size_++] = byte;
             }
         }
     };
-    const std::array head{address_and_sequence, static_cast<std::uint8_t>(data.size())};
-    std::array<std::uint8_t, 2> crc{};
-    ByteEditor(crc).set_le16(0, crc16(kGxpCrcTable, data, crc16(kGxpCrcTable, head)));
-
     bytes_[size_++] = kStartByte;
-    put(head);
+    put(std::array{address_and_sequence, static_cast<std::uint8_t>(data.size())});
     put(data);
-    put(crc);
+    put(crc.bytes());
 }
 
 bool FrameParser::feed(std::uint8_t byte) {
@@ -55,9 +80,7 @@ bool FrameParser::store(std::uint8_t byte) {
         return false;
     }
     size_ = 0;
-    const auto crc_offset = kDataOffset + data().length();
-    return crc16(kGxpCrcTable, packet().slice(kAddressOffset, crc_offset - kAddressOffset)) ==
-           packet().le16(crc_offset);
+    return CrcCheck(packet());
 }
 
 }  // namespace tessmark::link

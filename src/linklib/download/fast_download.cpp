@@ -4,7 +4,6 @@
 #include "base/scope_exit.h"
 #include "linklib/codec/download_plan.h"
 #include "linklib/download/raw_transfer.h"
-#include "platform/port_map.h"
 
 namespace tessmark::link {
 namespace {
@@ -21,7 +20,7 @@ constexpr std::array<std::uint8_t, 2> kFixedRateTypes{9, 10};
 
 /// Empty on a validator's own USB port, where the rate is left alone.
 std::optional<std::int32_t> transfer_baud(const NewerHeader& header, int port) {
-    if (const auto info = find_port(port); info && info->kind == PortKind::Zt) {
+    if (GetPortKind(port) == PortKind::Zt) {
         return std::nullopt;
     }
     if (std::count(kFixedRateTypes.begin(), kFixedRateTypes.end(), header.type_code()) != 0) {
@@ -47,7 +46,7 @@ bool load_ram_code(const Download& download, const RawTransfer& transfer) {
 
 bool restart(const Download& download, const RawTransfer& transfer) {
     download.progress.ram_phase = RAM_PHASE_UPDATE_COMMAND;
-    download.link.port().close();
+    download.link.port().ClosePortInternal();
     return download.link.receiver().sleep_until(deadline_in(kRestartPause)) &&
            download.link.port().open(download.port) == Port::Opened::Yes &&
            transfer.send_content_byte(kAcknowledgeWait);

@@ -85,7 +85,7 @@ private:
     DownloadResultCode give_up_on_device() {
         reset_twice();
         link_.port().set_baud(gxp::kDefaultBaud);
-        link_.port().close();
+        link_.port().ClosePortInternal();
         // The device is given time to restart before the caller can try again.
         link_.receiver().sleep_until(deadline_in(kLongEchoWait));
         return DEVICE_NOT_READY;
