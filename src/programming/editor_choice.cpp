@@ -2,37 +2,16 @@
 
 #include "gxphost/device_operations.h"
 #include "gxphost/port_list.h"
+#include "programming/target.h"
 #include "services/texts.h"
 
-namespace tessmark {
+namespace tessmark::programming {
 namespace {
 
 constexpr Preamble kPreamble{.retries = {{.timeout_seconds = 1, .retries = 2}},
                              .default_baud = true};
 
-struct TableDevice {
-    const char* prefix;
-    std::optional<int> unit_code;  ///< Empty for any.
-};
-
-constexpr int kZR5TableUnit = 0x22;
-
-constexpr std::array<TableDevice, 5> kTableDevices{{
-    {"ZR0", std::nullopt},
-    {"ZT0", std::nullopt},
-    {"ZR5", kZR5TableUnit},
-    {"ZR6", kZR5TableUnit},
-    {"ZR6", unit_type::kZR60},
-}};
-
 }  // namespace
-
-bool has_configuration_table(const QString& firmware_text, int unit_code) {
-    return std::any_of(kTableDevices.begin(), kTableDevices.end(), [&](const TableDevice& device) {
-        return firmware_text.startsWith(device.prefix) &&
-               device.unit_code.value_or(unit_code) == unit_code;
-    });
-}
 
 std::optional<OptionEditor> choose_option_editor(Session& session) {
     if (!COM_ENUM::port_exists(session.ComPort)) {
@@ -67,4 +46,4 @@ std::optional<OptionEditor> choose_option_editor(Session& session) {
                : OptionEditor::NoteValidatorOptions;
 }
 
-}  // namespace tessmark
+}  // namespace tessmark::programming

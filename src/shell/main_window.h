@@ -18,6 +18,11 @@ namespace tessmark {
 
 class HelpWindow;
 
+namespace programming {
+enum class FileKind;
+struct OpenedFile;
+}  // namespace programming
+
 /// The main window: a frame for the work windows, and the commands that open them.
 class MDIFrm1 : public QMainWindow, public Workspace {
 public:
@@ -55,7 +60,6 @@ private:
     void read_settings();
     bool confirm_second_copy();
     void check_adapter_driver();
-    void open_command_line_file();
     void MDIForm_Activate();
     void MDIForm_Unload();
 
@@ -71,6 +75,18 @@ private:
     void show_help();
     void mnuOptions_Click();
     void mnueGXPOptions_Click();
+
+    // Opening files and the programming windows, in file_routing.cpp.
+    void connect_file_commands();
+    void mnuOpenDownload_Click();
+    void mnuOpenFirmware_Click();
+    void mnuDownloadZTDataset_Click();
+    void open_chosen_file(programming::FileKind kind);
+    /// Whether the currency window has opened.
+    bool open_currency(programming::OpenedFile file);
+    void open_command_line_file();
+    void mnuCurrencyUpload_Click();
+    void mnuBulkDownload_Click();
 
     // Set Validator Options, in option_editors.cpp.
     void mnuSetCurOptions_Click();
@@ -98,6 +114,16 @@ private:
         } catch (...) {
             enable_all_options();
             throw;
+        }
+    }
+
+    /// Closes a window, if it is open, to make way for another of its kind.
+    template <class Window>
+    void close_window() {
+        for (WorkWindow* window : open_windows()) {
+            if (dynamic_cast<Window*>(window) != nullptr) {
+                window->unload();
+            }
         }
     }
 

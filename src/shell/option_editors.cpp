@@ -8,11 +8,12 @@ void MDIFrm1::mnuSetCurOptions_Click() {
     if (download_in_progress) {
         return;
     }
+    using programming::OptionEditor;
     std::optional<OptionEditor> editor;
     // The port is free again before the editor opens and wants it.
     handlers_.run("mnuSetCurOptions_Click", PortUse::RefuseWhenBusy, [&] {
         const BusyPointer busy;
-        editor = choose_option_editor(session_);
+        editor = programming::choose_option_editor(session_);
     });
     if (!editor) {
         return;

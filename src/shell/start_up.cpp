@@ -134,12 +134,6 @@ void MDIFrm1::check_adapter_driver() {
     }
 }
 
-void MDIFrm1::open_command_line_file() {
-    if (command_line_.extension.toLower() == "fg5") {
-        session_.prompts().inform("Please use the menu/icon to open this file!");
-    }
-}
-
 void MDIFrm1::MDIForm_Activate() {
     setWindowTitle(kCompanyName + "     " + kProductName + "      " + GetString(Text::Version) +
                    ' ' + product_version() + "   " + kProductComments +

@@ -29,6 +29,10 @@ const std::vector<std::vector<Text>> kShownTogether = {
     {SensorResponseRun, SensorResponseExit, OptionsOk},
     {PositionTestRun, PositionTestExit, OkButton},
     {FlapTestRun, FlapTestStop},
+    {ProgramButton, ChangeChannelsButton, Close},
+    {UploadButton, SaveAsButton, Close},
+    {SaveAsButton, Ok, Cancel},
+    {CctalkRun, CctalkStop, Close},
     {AutoDiagnosticsInitialise, AutoDiagnosticsRun, AutoDiagnosticsExit},
 };
 

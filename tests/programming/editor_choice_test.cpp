@@ -2,7 +2,7 @@
 
 #include "support/program/program_test.h"
 
-namespace tessmark {
+namespace tessmark::programming {
 namespace {
 
 using namespace test;
@@ -41,4 +41,4 @@ TEST_F(EditorChoice, OpensNoEditorForAValidatorThatFallsSilent) {
 }
 
 }  // namespace
-}  // namespace tessmark
+}  // namespace tessmark::programming

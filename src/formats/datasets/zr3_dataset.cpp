@@ -5,6 +5,7 @@
 
 #include "base/download_header.h"
 #include "formats/blocks.h"
+#include "formats/datasets/zr3_layout.h"
 #include "formats/latin1.h"
 #include "services/files.h"
 #include "services/prompts.h"
@@ -13,6 +14,7 @@ namespace tessmark {
 namespace {
 
 using namespace field_table;
+using namespace zr3_layout;
 
 constexpr FieldRow kFields[] = {
     {Field::ValidatorType, Header, OlderHeader::kTypeCode},
@@ -32,11 +34,6 @@ constexpr ZR3TypeCode kTypeCodes[] = {
     {61, "ZR4", "TUBE", "MULTI"},
 };
 
-constexpr int kSpfCrc = 891;
-constexpr int kTubeCrc = 894;
-constexpr int kFaceTable = 896;
-constexpr int kTubeBlockSize = 3031;
-constexpr int kFaceDataAddress = 0xC0000;  // Where the validator keeps the first face's data.
 constexpr std::size_t kPositionDigits = 8;
 
 /// All empty for an invalid code.
@@ -57,8 +54,8 @@ std::span<const ZR3TypeCode> zr3_type_codes() {
 }
 
 ZR3Dataset::ZR3Dataset(FormatContext context)
-    : NoteValidatorDataset(std::move(context), kFields, {.item_size = 584, .fixed_size = 603}, {}) {
-}
+    : NoteValidatorDataset(std::move(context), kFields,
+                           {.item_size = kSpfItemSize, .fixed_size = kSpfFixedSize}, {}) {}
 
 bool ZR3Dataset::OpenArray(ByteView dataset_array) {
     replace_image(dataset_array.to_bytes());

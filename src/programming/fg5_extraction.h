@@ -1,0 +1,20 @@
+#pragma once
+
+#include "formats/fg5_package.h"
+#include "gxphost/session.h"
+
+namespace tessmark::ExtractFG5 {
+
+enum class Extraction {
+    Done,
+    Abandoned,   ///< The user has been told why, or has cancelled.
+    NotForZR60,  ///< The validator or the package is of another model. Nothing has been said.
+};
+
+/// Writes the part of the package at `path` that suits the attached validator into `folder`. Only
+/// when that is done do `path` and `kind` change, to those of the part. The running handler must
+/// hold the port lease. Throws RuntimeError for a package that cannot be read.
+Extraction ExtractForDevice(Session& session, QString& path, PartKind& kind,
+                            const PrivateFolder& folder);
+
+}  // namespace tessmark::ExtractFG5

@@ -1,0 +1,223 @@
+#include "programming/programming_job.h"
+#include "programming_test.h"
+#include "widgets/workspace.h"
+
+namespace tessmark::test {
+namespace {
+
+struct Case {
+    const char* name;
+    sim::Options validator;
+    const char* command;
+    const char* file;
+    /// What the validator must end up with.
+    std::function<Bytes()> member;
+    const char* window;
+    const char* firmware;
+    const char* dataset;
+};
+
+class Download : public ProgrammingTest, public testing::WithParamInterface<Case> {};
+
+TEST_P(Download, LeavesTheFileInTheValidator) {
+    const Case& test = GetParam();
+    start_with(test.validator);
+    open(test.command, test.file, samples::all().at(test.file));
+    QWidget* shown = window(test.window);
+    screenshot(shown, QString(test.name) + "-opened");
+
+    EXPECT_TRUE(programs(shown));
+    screenshot(shown, QString(test.name) + "-done");
+    EXPECT_TRUE(device().last_download() == test.member());
+    EXPECT_EQ(device().state().firmware, test.firmware);
+    EXPECT_EQ(device().state().dataset().code, test.dataset);
+    EXPECT_TRUE(text_of(shown, "lblResult").contains(test.firmware));
+    EXPECT_THAT(prompts.said(), IsEmpty());
+}
+
+const sim::Hardware kSdZR60(Model::ZR60, sim::kSyncSensorUnit);
+const sim::Hardware kTableZR60(Model::ZR60, sim::kZr60TableUnit);
+const sim::Hardware kMagZR4(Model::ZR4, sim::kMagHeadUnit);
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Samples, Download, testing::Values(
+    Case{"ZR3Firmware", {.model = Model::ZR3}, "mnuOpenFirmware", "ZR3.zr3",
+         [] { return samples::firmware_file(Model::ZR3); },
+         "frmDownload", "ZR3021904GXP040", "GBP01001"},
+    Case{"ZR5FirmwareAtAddress80", {.model = Model::ZR5, .address = 80}, "Firmware", "ZR5.zr5",
+         [] { return samples::firmware_file(Model::ZR5); },
+         "frmDownload", "ZR5032704GXP040", "GBP01901"},
+    Case{"ZR60Currency", {.model = Model::ZR60}, "Currency", "ZR60.cr5",
+         [] { return samples::cr5(Model::ZR60); },
+         "frmCurrDown", "ZR6032504GXP040", "EUR01A02"},
+    Case{"ZT60", {.model = Model::ZT60}, "mnuDownloadZTDataset", "ZT60.zt1",
+         [] { return samples::zt1(Model::ZT60); },
+         "frmDownload", "ZT00604101507000", "EUR01302"},
+    Case{"ZR61FromTheCurrencyCommand", {.model = Model::ZR61}, "mnuOpenDownload", "ZR61.zt1",
+         [] { return samples::zt1(Model::ZR61); },
+         "frmDownload", "ZR6133204GXP040", "EUR01B02"},
+    Case{"FG3", {.model = Model::ZR60, .unit_code = 21}, "mnuOpenFirmware", "Group.FG3",
+         [] { return samples::firmware_file(kSdZR60); },
+         "frmDownload", "ZR6032704GXP040", "GBP01A01"},
+    Case{"FG4", {.model = Model::ZR800}, "mnuOpenFirmware", "Group.FG4",
+         [] { return samples::zt1(Model::ZR800); },
+         "frmDownload", "ZR08004101507000", "EUR01602"},
+    Case{"FG5", {.model = Model::ZR60, .unit_code = 35}, "mnuOpenDownload", "Group.FG5",
+         [] { return samples::zt1(kTableZR60); },
+         "frmDownload", "ZR6033204GXP040", "EUR01102"},
+    Case{"DL1", {.model = Model::ZR4, .unit_code = 10}, "mnuOpenDownload", "Merged.dl1",
+         [] { return samples::cr3(kMagZR4); },
+         "frmCurrDown", "ZR4021704GXP040", "EUR01002"}),
+    [](const auto& test) { return test.param.name; });
+// clang-format on
+
+class Programming : public ProgrammingTest {
+protected:
+    QWidget* open_zr5_firmware() {
+        start_with({.model = Model::ZR5});
+        open("mnuOpenFirmware", "new.zr5", samples::firmware_file(Model::ZR5));
+        return window("frmDownload");
+    }
+
+    /// Runs `action` on the validator after the transfer, before it is asked what it holds.
+    when before_confirmation(QWidget* shown, std::function<void()> action) {
+        return {
+            [shown] { return text_of(shown, "lblStage") == GetString(Text::WaitingForRestart); },
+            std::move(action)};
+    }
+};
+
+TEST_F(Programming, TakesAFileWithBlanksFromTheCommandLine) {
+    const Bytes file = samples::zt1(Model::ZR800);
+    start_with({.model = Model::ZR800}, {sandbox.write("euro notes v1.2.ZT1", file)});
+    EXPECT_TRUE(is_enabled("mnuOptions"));
+    EXPECT_TRUE(programs(window("frmDownload")));
+    EXPECT_TRUE(device().last_download() == file);
+}
+
+TEST_F(Programming, KeepsTheChosenInterfaceForTheAttachedModel) {
+    start_with({.model = Model::ZR60});
+    open("mnuOpenFirmware", "group.fg3", samples::fg3());
+    QWidget* shown = window("frmDownload");
+    choose(shown, "cmbInterface", "CCT");
+    EXPECT_EQ(text_of(shown, "lblValidator"), "ZR5");
+    EXPECT_TRUE(programs(shown));
+    EXPECT_EQ(device().state().firmware, "ZR6032704CCT040");
+    EXPECT_EQ(text_of(shown, "lblValidator"), "ZR60");
+
+    choose(shown, "cmbInterface", "GXP");
+    EXPECT_FALSE(shows(shown, Text::ProgrammingComplete));
+}
+
+TEST_F(Programming, NegotiatesAKeyWithAValidatorThatDemandsOne) {
+    start_with({.model = Model::ZT30});
+    device().command("encryption on");
+    open("mnuDownloadZTDataset", "new.zt1", samples::zt1(Model::ZT30));
+    EXPECT_TRUE(programs(window("frmDownload")));
+    EXPECT_THAT(prompts.said(), IsEmpty());
+}
+
+TEST_F(Programming, RevivesAValidatorThatCannotSayWhatItIs) {
+    QWidget* shown = open_zr5_firmware();
+    device().command("software-error on");
+    device().command("fault refusal on 300544 reply F6 times 1");
+    EXPECT_TRUE(programs(shown));
+}
+
+struct Interruption {
+    const char* name;
+    Model model;
+    const char* file;
+    const char* window;
+};
+
+class Unplugging : public ProgrammingTest, public testing::WithParamInterface<Interruption> {};
+
+TEST_P(Unplugging, IsANamedFailureAndASecondTryWorks) {
+    const Bytes file = samples::all().at(GetParam().file);
+    start_with({.model = GetParam().model});
+    open("mnuOpenDownload", GetParam().file, file);
+    QWidget* shown = window(GetParam().window);
+    device().command("fault unplug at block nth 2");
+    EXPECT_FALSE(programs(shown));
+    screenshot(shown, QString("unplugged-") + GetParam().name);
+    EXPECT_TRUE(prompts.has_said("DATA_TRANSFER_FAIL"));
+    EXPECT_TRUE(text_of(shown, "lblResult").contains("DATA_TRANSFER_FAIL"));
+
+    device().replug();
+    ASSERT_TRUE(device().state().software_error);
+    EXPECT_TRUE(programs(shown));
+    EXPECT_TRUE(device().last_download() == file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, Unplugging,
+                         testing::Values(Interruption{"ZR3", Model::ZR3, "ZR3.cr3", "frmCurrDown"},
+                                         Interruption{"ZT60", Model::ZT60, "ZT60.zt1",
+                                                      "frmDownload"}),
+                         [](const auto& test) { return test.param.name; });
+
+TEST_F(Programming, RefusesToCloseWhileItRuns) {
+    QWidget* shown = open_zr5_firmware();
+    device().command("pace on");
+    const auto refusals = [&] {
+        return prompts.said().count(GetString(Text::CloseCancelledByDownload));
+    };
+    const when in_the_data(
+        [&] { return text_of(shown, "lblStage") == GetString(Text::StageSendUpdateData); },
+        [&] {
+            screenshot(shown, "running");
+            EXPECT_TRUE(text_of(shown, "lblBlocks").endsWith(" 4"));
+            click(shown, "bttnClose");
+            trigger("mnuSetCurOptions");
+            main_window()->close();
+        });
+    EXPECT_TRUE(programs(shown));
+    EXPECT_EQ(refusals(), 2);
+    EXPECT_EQ(prompts.said().size(), 2);
+    process_events();
+    EXPECT_TRUE(main_window()->isVisible() && shown->isVisible());
+    EXPECT_FALSE(workspace().download_in_progress);
+}
+
+struct Doubt {
+    const char* name;
+    const char* event;
+    Text text;
+};
+
+class Confirmation : public Programming, public testing::WithParamInterface<Doubt> {};
+
+TEST_P(Confirmation, IsWithheldThoughEveryByteArrived) {
+    QWidget* shown = open_zr5_firmware();
+    const when mishap = before_confirmation(shown, [&] { device().command(GetParam().event); });
+    EXPECT_FALSE(programs(shown));
+    EXPECT_TRUE(device().last_download() == samples::firmware_file(Model::ZR5));
+    EXPECT_TRUE(shows(shown, GetParam().text));
+    EXPECT_TRUE(prompts.has_said(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Doubts, Confirmation,
+    testing::Values(Doubt{"SoftwareError", "software-error on", Text::ValidatorRejectedFile},
+                    Doubt{"OldVersion", "fault refusal on 300544 reply F05A523530333235",
+                          Text::ValidatorReportsOtherVersion},
+                    Doubt{"Swapped", "serial 5", Text::AnotherValidatorAnswers}),
+    [](const auto& test) { return test.param.name; });
+
+TEST_F(Programming, DoesNotVouchForAValidatorThatNeverComesBack) {
+    start_with({.model = Model::ZR3});
+    const auto directory = Global::ReadMergedFileDirectory(
+        session(), sandbox.write("new.cr3", samples::cr3(Model::ZR3)));
+    const auto unplug_after_transfer = [&](const auto& progress) {
+        if (progress.stage == GetString(Text::WaitingForRestart)) {
+            device().unplug();
+        }
+    };
+    const auto outcome = programming::ProgrammingJob(session(), 1s)
+                             .program({{directory.value()}}, {.progress = unplug_after_transfer});
+    EXPECT_EQ(outcome.verdict, programming::Outcome::Verdict::Unconfirmed);
+    EXPECT_THAT(prompts.said(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace tessmark::test
