@@ -1,5 +1,7 @@
 #include "simulator/memory.h"
 
+#include <algorithm>
+
 namespace tessmark::sim {
 namespace {
 
@@ -8,19 +10,23 @@ constexpr std::uint32_t kPage = 4096;
 }  // namespace
 
 Bytes Memory::read(std::uint32_t address, std::size_t count) const {
-    Bytes bytes(count);
-    for (std::uint8_t& byte : bytes) {
-        const std::uint32_t cell = resolve(address++);
-        const auto page = pages_.find(cell / kPage);
-        byte = page == pages_.end() ? kErased : page->second[cell % kPage];
+    Bytes bytes(count, kErased);
+    for (std::size_t done = 0; done < count;) {
+        const Run run = resolve(address + done, count - done);
+        if (const auto page = pages_.find(run.page); page != pages_.end()) {
+            std::copy_n(&page->second[run.offset], run.size, &bytes[done]);
+        }
+        done += run.size;
     }
     return bytes;
 }
 
 void Memory::write(std::uint32_t address, ByteSpan bytes) {
-    for (const std::uint8_t byte : bytes) {
-        const std::uint32_t cell = resolve(address++);
-        pages_.try_emplace(cell / kPage, kPage, kErased).first->second[cell % kPage] = byte;
+    for (std::size_t done = 0; done < bytes.size();) {
+        const Run run = resolve(address + done, bytes.size() - done);
+        Bytes& page = pages_.try_emplace(run.page, kPage, kErased).first->second;
+        std::copy_n(&bytes[done], run.size, &page[run.offset]);
+        done += run.size;
     }
 }
 
@@ -32,13 +38,19 @@ void Memory::mirror(std::uint32_t address, std::uint32_t size, std::uint32_t tar
     mirrors_.push_back({address, size, target});
 }
 
-std::uint32_t Memory::resolve(std::uint32_t address) const {
+Memory::Run Memory::resolve(std::uint32_t address, std::size_t wanted) const {
     for (const Mirror& mirror : mirrors_) {
-        if (address - mirror.address < mirror.size) {
-            return address - mirror.address + mirror.target;
+        if (const std::uint32_t inside = address - mirror.address; inside < mirror.size) {
+            wanted = std::min<std::size_t>(wanted, mirror.size - inside);
+            address = mirror.target + inside;
+            break;
+        }
+        if (mirror.size != 0) {
+            wanted = std::min<std::size_t>(wanted, mirror.address - address);
         }
     }
-    return address;
+    const std::uint32_t offset = address % kPage;
+    return {address / kPage, offset, std::min<std::size_t>(wanted, kPage - offset)};
 }
 
 }  // namespace tessmark::sim

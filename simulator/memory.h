@@ -26,7 +26,15 @@ private:
         std::uint32_t target;
     };
 
-    std::uint32_t resolve(std::uint32_t address) const;
+    /// Cells that follow one another within one page.
+    struct Run {
+        std::uint32_t page;
+        std::uint32_t offset;
+        std::size_t size;
+    };
+
+    /// Where `address` leads, and for how many of the `wanted` bytes.
+    Run resolve(std::uint32_t address, std::size_t wanted) const;
 
     std::map<std::uint32_t, Bytes> pages_;
     std::vector<Mirror> mirrors_;
