@@ -1,12 +1,14 @@
 #include "simulator/catalogue.h"
 
 #include "simulator/abilities/basic_commands.h"
+#include "simulator/abilities/bezel.h"
 #include "simulator/abilities/cctalk_bus.h"
 #include "simulator/abilities/console.h"
 #include "simulator/abilities/downloads.h"
 #include "simulator/abilities/encrypted_link.h"
 #include "simulator/abilities/identity.h"
 #include "simulator/abilities/note_path.h"
+#include "simulator/abilities/option_update.h"
 #include "simulator/abilities/storage.h"
 #include "simulator/device.h"
 
@@ -36,7 +38,9 @@ constexpr Entry kCatalogue[] = {
     entry<NotePath>(),
     entry<BasicCommands>(),
     entry<Identity>(),
+    entry<OptionUpdate>(),
     entry<Storage>(),
+    entry<Bezel>(),
     entry<CcTalkBus>(),
     entry<Console>(),
 };

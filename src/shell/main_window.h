@@ -88,10 +88,12 @@ private:
     void mnuCurrencyUpload_Click();
     void mnuBulkDownload_Click();
 
-    // Set Validator Options, in option_editors.cpp.
+    // The editors of options and datasets, in option_editors.cpp.
     void mnuSetCurOptions_Click();
     void show_validator_options();
     void show_device_settings();
+    void mnuModifyZTDataset_Click();
+    void mnuZR800Bezel_Click();
 
     /// Opens a window, or brings it to the front when it is open already.
     template <class Window, class... Arguments>

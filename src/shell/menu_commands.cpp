@@ -37,6 +37,8 @@ void MDIFrm1::connect_commands() {
     wire(form_.mnuOptions, Needs::FreePort, &MDIFrm1::mnuOptions_Click);
     wire(form_.mnueGXPOptions, Needs::FreePort, &MDIFrm1::mnueGXPOptions_Click);
     wire(form_.mnuSetCurOptions, Needs::Nothing, &MDIFrm1::mnuSetCurOptions_Click);
+    wire(form_.mnuModifyZTDataset, Needs::Nothing, &MDIFrm1::mnuModifyZTDataset_Click);
+    wire(form_.mnuZR800Bezel, Needs::Nothing, &MDIFrm1::mnuZR800Bezel_Click);
     wire(form_.mnuHelpContents, Needs::Nothing, &MDIFrm1::mnuHelpContents_Click);
     wire(form_.mnuHelpSearch, Needs::Nothing, &MDIFrm1::mnuHelpSearch_Click);
     wire(form_.mnuAbout, Needs::Nothing, &MDIFrm1::mnuAbout_Click);

@@ -1,4 +1,8 @@
+#include "options/settings/ui/bezel_window.h"
+#include "options/settings/ui/settings_window.h"
+#include "options/ztfile/ui/file_editor_window.h"
 #include "programming/editor_choice.h"
+#include "services/files.h"
 #include "shell/main_window.h"
 #include "widgets/controls.h"
 
@@ -33,7 +37,23 @@ void MDIFrm1::show_validator_options() {
 }
 
 void MDIFrm1::show_device_settings() {
-    set_command_enabled(MenuCommand::SetValidatorOptions, true);
+    show_work_window<frmZTSettings>();
+}
+
+void MDIFrm1::mnuModifyZTDataset_Click() {
+    const auto path = session_.prompts().choose_file_to_open(
+        {.title = GetString(Text::OpenZtCompatibleFile),
+         .filter = "ZT File (*.zt1 *.ZT1)",
+         .start = Global::FolderOfPath(session_.ZTCurrPath)});
+    if (path) {
+        session_.ZTCurrPath = *path;
+        session_.settings().set_text(setting::kZTCurrPath, *path);
+        show_work_window<frmZTOptions>();
+    }
+}
+
+void MDIFrm1::mnuZR800Bezel_Click() {
+    show_window<frmBezel>();
 }
 
 }  // namespace tessmark

@@ -1,0 +1,75 @@
+#include "options/channeltree/ui/editor_parts.h"
+
+#include <QHeaderView>
+#include <QTabBar>
+
+#include "services/texts.h"
+#include "widgets/controls.h"
+
+namespace tessmark::zt {
+
+QIcon editor_image(const QString& key) {
+    return QIcon(":/channeltree/icons/" + key + ".svg");
+}
+
+QWidget* banner(const QString& name, QLabel* title) {
+    auto* band = named<QFrame>(name);
+    band->setFrameShape(QFrame::StyledPanel);
+    band->setBackgroundRole(QPalette::Base);
+    band->setAutoFillBackground(true);
+    QLabel* picture = plain_label("picture");
+    picture->setPixmap(editor_image("Validator").pixmap({28, 28}, band->devicePixelRatio()));
+    set_bold(title);
+    auto* row = new QHBoxLayout(band);
+    row->setContentsMargins(8, 4, 8, 4);
+    row->addWidget(picture);
+    row->addWidget(title, 1);
+    return band;
+}
+
+QLabel* instruction(const QString& name, Text text) {
+    QLabel* label = plain_label(name, GetString(text));
+    label->setWordWrap(true);
+    return label;
+}
+
+QLineEdit* short_box(const QString& name, int digits) {
+    auto* box = named<QLineEdit>(name);
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(digits + 3, '0')));
+    return box;
+}
+
+QTabWidget* editor_tabs(const QString& name) {
+    auto* tabs = named<QTabWidget>(name);
+    tabs->setUsesScrollButtons(false);
+    // So that a box has checked its text before its page goes.
+    tabs->tabBar()->setFocusPolicy(Qt::StrongFocus);
+    return tabs;
+}
+
+QVBoxLayout* add_page(QTabWidget* tabs, const QString& caption) {
+    auto* page = new QWidget;
+    tabs->addTab(page, caption);
+    return new QVBoxLayout(page);
+}
+
+void fill_list(QTreeWidget* list, const Rows& rows) {
+    const int row = list->indexOfTopLevelItem(list->currentItem());
+    const int column = list->currentColumn();
+    list->clear();
+    for (const QStringList& cells : rows) {
+        new QTreeWidgetItem(list, cells);
+    }
+    if (QTreeWidgetItem* current = list->topLevelItem(row)) {
+        list->setCurrentItem(current, column);
+    }
+    list->header()->setMinimumSectionSize(list->fontMetrics().averageCharWidth() * 11);
+    fit_columns(list);
+}
+
+void select_text(QLineEdit* box) {
+    box->setFocus();
+    box->selectAll();
+}
+
+}  // namespace tessmark::zt

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include "options/channeltree/channel_texts.h"
+
+/// What the forms of the two editor windows are built from.
+namespace tessmark::zt {
+
+/// "Validator", "Note", "Face" or "FaceInhibited".
+QIcon editor_image(const QString& key);
+
+/// The band across the top of a window, with a picture beside its title.
+QWidget* banner(const QString& name, QLabel* title);
+/// A label that wraps.
+QLabel* instruction(const QString& name, Text text);
+/// A box about as wide as that many digits.
+QLineEdit* short_box(const QString& name, int digits);
+/// Tabs that all show at once, on pages with room for the lists.
+QTabWidget* editor_tabs(const QString& name);
+/// Adds a tab and gives the column of its page.
+QVBoxLayout* add_page(QTabWidget* tabs, const QString& caption);
+
+/// Replaces the rows of a list, and keeps its current cell.
+void fill_list(QTreeWidget* list, const Rows& rows);
+/// Gives a box the focus, with all its text selected.
+void select_text(QLineEdit* box);
+
+}  // namespace tessmark::zt
