@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "base/runtime_error.h"
 #include "base/scope_exit.h"
 
 namespace tessmark {
@@ -38,6 +39,11 @@ bool wait_until(const std::function<bool()>& condition, Milliseconds timeout,
 }
 
 void keep_alive(const std::function<void()>& blocking_call) {
+    thread_local bool waiting = false;
+    if (std::exchange(waiting, true)) {
+        throw RuntimeError(ErrorNumber::Internal, "two exchanges overlap");
+    }
+    const ScopeExit done([] { waiting = false; });
     QEventLoop loop;
     auto worker = std::async(std::launch::async, [&] {
         const ScopeExit wake(

@@ -20,6 +20,7 @@ bool wait_until(const std::function<bool()>& condition, Milliseconds timeout,
 
 /// Runs a blocking call on a worker thread, so that the windows stay alive, and returns when it has
 /// ended. What it throws is thrown here. It must not touch anything that an event handler may.
+/// Such calls are exchanges on the one port, so one inside another throws RuntimeError Internal.
 void keep_alive(const std::function<void()>& blocking_call);
 
 }  // namespace tessmark

@@ -19,6 +19,7 @@ std::optional<T> take(std::deque<T>& queue) {
 
 Answer ScriptedPrompts::ask(const Message& message) {
     messages.push_back(message);
+    while_open();
     if (message.buttons == Buttons::Ok) {
         return Answer::Ok;
     }
@@ -27,11 +28,13 @@ Answer ScriptedPrompts::ask(const Message& message) {
 
 std::optional<QString> ScriptedPrompts::ask_text(const TextRequest& request) {
     text_requests.push_back(request);
+    while_open();
     return take(typed_texts);
 }
 
 std::optional<QString> ScriptedPrompts::choose_file_to_open(const FileRequest& request) {
     file_requests.push_back(request);
+    while_open();
     return take(paths);
 }
 
@@ -45,6 +48,7 @@ std::optional<QString> ScriptedPrompts::choose_folder(const QString& /*SetDirPat
 
 std::optional<int> ScriptedPrompts::choose_candidate(const QStringList& candidates) {
     last_candidates = candidates;
+    while_open();
     return take(choices);
 }
 

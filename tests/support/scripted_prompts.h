@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "langlib/text.h"
@@ -29,6 +30,9 @@ public:
     std::deque<QString> typed_texts;
     std::deque<QString> paths;  ///< For the file and folder pickers.
     std::deque<int> choices;
+
+    /// Runs while a box or dialog would be open, before its answer is taken.
+    std::function<void()> while_open = [] {};
 
     std::vector<Message> messages;
     std::vector<TextRequest> text_requests;
