@@ -95,14 +95,22 @@ private:
     void mnuModifyZTDataset_Click();
     void mnuZR800Bezel_Click();
 
+    template <class Window>
+    Window* find_window() const {
+        for (WorkWindow* window : open_windows()) {
+            if (auto* found = dynamic_cast<Window*>(window)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
     /// Opens a window, or brings it to the front when it is open already.
     template <class Window, class... Arguments>
     Window* show_window(Arguments&&... arguments) {
-        for (WorkWindow* window : open_windows()) {
-            if (auto* same = dynamic_cast<Window*>(window)) {
-                same->raise_in_workspace();
-                return same;
-            }
+        if (auto* same = find_window<Window>()) {
+            same->raise_in_workspace();
+            return same;
         }
         return WorkWindow::open<Window>(session_, *this, std::forward<Arguments>(arguments)...);
     }
@@ -110,6 +118,10 @@ private:
     /// The same for a window that disables the work commands until it closes.
     template <class Window, class... Arguments>
     Window* show_work_window(Arguments&&... arguments) {
+        // One that is on its way out may have enabled them for the last time already.
+        if (auto* same = find_window<Window>(); same != nullptr && same->closing()) {
+            return same;
+        }
         disable_mnu_options();
         try {
             return show_window<Window>(std::forward<Arguments>(arguments)...);
@@ -122,10 +134,8 @@ private:
     /// Closes a window, if it is open, to make way for another of its kind.
     template <class Window>
     void close_window() {
-        for (WorkWindow* window : open_windows()) {
-            if (dynamic_cast<Window*>(window) != nullptr) {
-                window->unload();
-            }
+        if (auto* window = find_window<Window>()) {
+            window->unload();
         }
     }
 

@@ -151,7 +151,7 @@ void WorkWindow::activated() {
 
 bool WorkWindow::handle(const QString& procedure, PortUse port_use,
                         const std::function<void()>& handler) {
-    return !unloaded_ && handlers_.run(procedure, port_use, handler);
+    return !unload_begun_ && handlers_.run(procedure, port_use, handler);
 }
 
 void WorkWindow::on_click(QAbstractButton* button, std::function<void()> handler) {
@@ -219,7 +219,7 @@ void WorkWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool WorkWindow::try_to_unload() {
-    if (unloaded_) {
+    if (unload_begun_) {
         return false;
     }
     const bool busy = handlers_.running();
@@ -235,8 +235,9 @@ bool WorkWindow::try_to_unload() {
     if (!may_close) {
         return false;
     }
-    unloaded_ = true;
+    unload_begun_ = true;
     handlers_.run("Form_Unload", PortUse::None, [this] { Form_Unload(); });
+    unloaded_ = true;
     if (end_modal_) {
         end_modal_();
     }
@@ -253,7 +254,7 @@ bool WorkWindow::unload_children() {
             child->unload();
         }
         if (child && !child->unloaded_) {
-            close_pending_ = child->close_pending_;
+            close_pending_ = child->closing();
             return false;
         }
     }
@@ -262,9 +263,9 @@ bool WorkWindow::unload_children() {
 
 void WorkWindow::resume_closing() {
     const bool child_open = std::any_of(children_.begin(), children_.end(), [](const auto& child) {
-        return child && child->close_pending_;
+        return child && child->closing() && !child->unloaded_;
     });
-    if (close_pending_ && !unloaded_ && !child_open) {
+    if (close_pending_ && !unload_begun_ && !child_open) {
         QTimer::singleShot(0, this, [this] {
             if (close_pending_ && !handlers_.running()) {
                 unload();

@@ -37,7 +37,7 @@ public:
     /// Closes the window as its close box does. `QWidget::close` would leave its frame behind.
     void unload();
     /// Whether the window waits to close, or has closed. Long sequences end early on it.
-    bool closing() const { return close_pending_ || unloaded_; }
+    bool closing() const { return close_pending_ || unload_begun_; }
     bool unloaded() const { return unloaded_; }
     /// Brings the window to the front of the client area.
     void raise_in_workspace();
@@ -130,6 +130,7 @@ private:
     bool fixed_border_ = false;
     bool shown_ = false;
     bool close_pending_ = false;
+    bool unload_begun_ = false;  ///< The unload step may still be letting events run.
     bool unloaded_ = false;
 };
 

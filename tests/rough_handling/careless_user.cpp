@@ -81,9 +81,10 @@ void CarelessUser::choose_command() {
     QList<QAction*> commands;
     for (QAction* action : main_window_.findChildren<QAction*>()) {
         const QString name = action->objectName();
-        const bool of_main_window = action->parent() == &main_window_ ||
-                                    action->parent()->objectName().startsWith("mnu");
-        if (of_main_window && !name.isEmpty() && action->isEnabled() && !kLeftAlone.contains(name)) {
+        const bool of_main_window =
+            action->parent() == &main_window_ || action->parent()->objectName().startsWith("mnu");
+        if (of_main_window && !name.isEmpty() && action->isEnabled() &&
+            !kLeftAlone.contains(name)) {
             commands << action;
         }
     }
@@ -105,7 +106,8 @@ void CarelessUser::use_window(QWidget& window) {
                                                        : window.objectName());
     QList<QWidget*> controls = window.findChildren<QWidget*>();
     // Buttons that close are rarely pressed, or no window would live to do its work.
-    static const QRegularExpression kCloses("close|exit|cancel$", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression kCloses("close|exit|cancel$",
+                                            QRegularExpression::CaseInsensitiveOption);
     const bool may_close = dice_.percent(10);
     controls.removeIf([&](const QWidget* control) {
         return !can_be_used(control) || (!may_close && control->objectName().contains(kCloses));
@@ -127,17 +129,20 @@ void CarelessUser::use(const QPointer<QWidget>& control) {
     } else if (auto* list = qobject_cast<QAbstractItemView*>(control)) {
         use_list(*list);
     } else if (auto* tabs = qobject_cast<QTabBar*>(control)) {
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(dice_.below(tabs->count())).center());
+        QTest::mouseClick(tabs, Qt::LeftButton, {},
+                          tabs->tabRect(dice_.below(tabs->count())).center());
     } else if (is_one_of<QLineEdit>(control)) {
         type_into(control);
     } else {
-        QTest::keyClick(control, dice_.pick({Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_End}));
+        QTest::keyClick(control,
+                        dice_.pick({Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_End}));
     }
 }
 
 void CarelessUser::use_list(QAbstractItemView& list) {
     const QPointer<QWidget> viewport = list.viewport();
-    const QPoint spot(dice_.below(viewport->width()), dice_.below(std::min(viewport->height(), 160)));
+    const QPoint spot(dice_.below(viewport->width()),
+                      dice_.below(std::min(viewport->height(), 160)));
     const int kind = dice_.below(3);
     QTest::mouseClick(viewport, kind == 0 ? Qt::RightButton : Qt::LeftButton, {}, spot);
     if (viewport && kind == 0) {
@@ -149,8 +154,9 @@ void CarelessUser::use_list(QAbstractItemView& list) {
 }
 
 void CarelessUser::type_into(const QPointer<QWidget>& box) {
-    const QString text = dice_.pick<QString>({"", "0", "1", "7", "16", "FF", "255", "256", "-1", "0.4",
-                                              "EUR", "123456", "1e99", "99999999999", "x%1<b>"});
+    const QString text =
+        dice_.pick<QString>({"", "0", "1", "7", "16", "FF", "255", "256", "-1", "0.4", "EUR",
+                             "123456", "1e99", "99999999999", "x%1<b>"});
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     for (const QChar character : '\b' + text + dice_.pick<QString>({"", "", "\r", "\t"})) {
         if (box && can_be_used(box)) {

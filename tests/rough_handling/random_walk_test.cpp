@@ -66,13 +66,13 @@ protected:
     void disturb_device() {
         const int kind = dice.below(10);
         if (kind < 3) {
-            device().add_fault(
-                {.kind = dice.pick({FaultKind::Silence, FaultKind::LostReply, FaultKind::BadCrc,
-                                    FaultKind::Refusal, FaultKind::ShortReply, FaultKind::ShortReply,
-                                    FaultKind::WrongEcho, FaultKind::Unplug}),
-                 .nth = 1 + dice.below(40),
-                 .times = 1 + dice.below(2),
-                 .length = static_cast<std::size_t>(1 + dice.below(12))});
+            device().add_fault({.kind = dice.pick({FaultKind::Silence, FaultKind::LostReply,
+                                                   FaultKind::BadCrc, FaultKind::Refusal,
+                                                   FaultKind::ShortReply, FaultKind::ShortReply,
+                                                   FaultKind::WrongEcho, FaultKind::Unplug}),
+                                .nth = 1 + dice.below(40),
+                                .times = 1 + dice.below(2),
+                                .length = static_cast<std::size_t>(1 + dice.below(12))});
         } else if (kind < 5) {
             device().command("insert " + std::to_string(1 + dice.below(4)));
         } else {
@@ -85,11 +85,13 @@ protected:
         ++boxes_open;
         pause_for(Milliseconds(dice.below(60)));
         --boxes_open;
-        const Buttons buttons = prompts.messages.empty() ? Buttons::Ok : prompts.messages.back().buttons;
+        const Buttons buttons =
+            prompts.messages.empty() ? Buttons::Ok : prompts.messages.back().buttons;
         const bool agrees = !walk_ends.hasExpired() && dice.percent(60);
-        prompts.answers = {buttons == Buttons::RetryCancel ? (agrees ? Answer::Retry : Answer::Cancel)
-                           : buttons == Buttons::OkCancel  ? (agrees ? Answer::Ok : Answer::Cancel)
-                                                           : (agrees ? Answer::Yes : Answer::No)};
+        prompts.answers = {buttons == Buttons::RetryCancel
+                               ? (agrees ? Answer::Retry : Answer::Cancel)
+                           : buttons == Buttons::OkCancel ? (agrees ? Answer::Ok : Answer::Cancel)
+                                                          : (agrees ? Answer::Yes : Answer::No)};
         prompts.typed_texts = {dice.pick<QString>({"", "12345", "-3", "x"})};
         prompts.choices = {0};
         prompts.paths = {random_path()};
@@ -117,15 +119,16 @@ protected:
     }
 
     void report() {
-        std::cout << user->acts() << " acts, " << device().record().commands.size()
-                  << " commands, " << device().record().downloads.size() << " downloads; windows:";
+        std::cout << user->acts() << " acts, " << device().record().commands.size() << " commands, "
+                  << device().record().downloads.size() << " downloads; windows:";
         for (const QString& name : user->windows_seen()) {
             std::cout << ' ' << name.toStdString();
         }
         std::cout << '\n';
     }
 
-    Dice dice{static_cast<unsigned>(setting_or("TESSMARK_WALK_SEED", 1) + qHash(QString(GetParam())))};
+    Dice dice{
+        static_cast<unsigned>(setting_or("TESSMARK_WALK_SEED", 1) + qHash(QString(GetParam())))};
     QDeadlineTimer walk_ends{std::chrono::seconds(setting_or("TESSMARK_WALK_SECONDS", 20))};
     std::optional<CarelessUser> user;
     QObject timers;
@@ -135,8 +138,8 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(, RandomWalk,
-                         testing::Values("ZR3", "ZR4", "ZR5", "ZR60", "ZR61", "ZR800", "ZT30", "ZT60",
-                                         "ZT120", "cctalk"),
+                         testing::Values("ZR3", "ZR4", "ZR5", "ZR60", "ZR61", "ZR800", "ZT30",
+                                         "ZT60", "ZT120", "cctalk"),
                          [](const auto& model) { return model.param; });
 
 TEST_P(RandomWalk, EndsWithThePortClosedAndTheMenusBack) {
@@ -148,10 +151,12 @@ TEST_P(RandomWalk, EndsWithThePortClosedAndTheMenusBack) {
 
     EXPECT_TRUE(becomes_idle());
     EXPECT_FALSE(device().host_has_port_open());
-    EXPECT_EQ(disabled_commands(), QStringList("mnuBulkDownload"));
+    EXPECT_TRUE(
+        eventually([this] { return disabled_commands() == QStringList("mnuBulkDownload"); }, 20s))
+        << disabled_commands().join(' ').toStdString();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    // An absurd entry may overflow its field and a file may be missing. Any other error is a defect,
-    // and overlapping exchanges are one.
+    // An absurd entry may overflow its field and a file may be missing. Any other error is a
+    // defect, and overlapping exchanges are one.
     QStringList errors = prompts.said().filter(") in procedure ");
     expects_error_trap = !errors.isEmpty();
     errors.removeDuplicates();

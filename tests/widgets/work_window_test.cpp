@@ -28,7 +28,12 @@ public:
 private:
     void Form_Activate() override { note("activated"); }
     bool refuses_close() override { return refuses; }
-    void Form_Unload() override { note("unloaded"); }
+    /// As one that closes a port does, it lets events run, among them a second attempt to close.
+    void Form_Unload() override {
+        close();
+        pause_for(5ms);
+        note("unloaded");
+    }
     void note(const QString& what) { diary_ << objectName() + ' ' + what; }
 
     QStringList& diary_;
