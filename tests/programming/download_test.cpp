@@ -1,5 +1,6 @@
 #include "programming/programming_job.h"
 #include "programming_test.h"
+#include "simulator/abilities/encrypted_link.h"
 #include "widgets/workspace.h"
 
 namespace tessmark::test {
@@ -115,6 +116,19 @@ TEST_F(Programming, NegotiatesAKeyWithAValidatorThatDemandsOne) {
     open("mnuDownloadZTDataset", "new.zt1", samples::zt1(Model::ZT30));
     EXPECT_TRUE(programs(window("frmDownload")));
     EXPECT_THAT(prompts.said(), IsEmpty());
+}
+
+TEST_F(Programming, SendsNothingToAValidatorWhoseKeyItLacks) {
+    start_with({.model = Model::ZT30});
+    device().command("encryption on");
+    device().with<sim::EncryptedLink>([](auto& link) {
+        link.set_fixed_key(1);
+        return true;
+    });
+    open("mnuDownloadZTDataset", "new.zt1", samples::zt1(Model::ZT30));
+    EXPECT_FALSE(programs(window("frmDownload")));
+    EXPECT_TRUE(prompts.has_said(Text::EncryptedLinkFailed));
+    EXPECT_TRUE(nothing_was_sent());
 }
 
 TEST_F(Programming, RevivesAValidatorThatCannotSayWhatItIs) {
