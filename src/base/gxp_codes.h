@@ -130,14 +130,14 @@ enum class Function : std::uint8_t {
 
 /// What follows Function::Diagnostics.
 enum class Diagnostic : std::uint8_t {
-    DecodeData1 = 0x01,
-    DecodeData2 = 0x02,
-    Drive = 0x05,  ///< A sensor or actuator code and its drive values.
+    RunDrive = 0x01,  ///< A speed code and a direction.
+    StopDrive = 0x02,
+    LightAndRead = 0x05,  ///< A sensor code, a drive level, a gain and an ADC value.
     Leave = 0x06,
     Enter = 0x07,
-    MotorTest1 = 0x0C,
-    MotorTest2 = 0x0D,
-    MotorTest3 = 0x0E,
+    StackerDown = 0x0C,
+    StackerUp = 0x0D,
+    StopStacker = 0x0E,
     PositionSensors = 0x12,
     StartLensTest = 0x26,
     EndLensTest = 0x27,

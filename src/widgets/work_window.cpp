@@ -132,6 +132,13 @@ bool WorkWindow::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+void WorkWindow::set_frame_visible(bool visible) {
+    outer_frame()->setVisible(visible);
+    if (visible) {
+        raise_in_workspace();
+    }
+}
+
 QWidget* WorkWindow::outer_frame() {
     auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
     return frame != nullptr ? static_cast<QWidget*>(frame) : this;

@@ -98,6 +98,10 @@ protected:
     void set_preferred_size(QSize size) { preferred_size_ = size; }
     /// Where to open in the client area, if there is room. Other windows open in its middle.
     void set_preferred_position(QPoint position) { preferred_position_ = position; }
+    /// Sizes the window and places it in the client area. Call it again after a change of shape.
+    void place_frame();
+    /// Takes the open window out of sight, or brings it back to the front.
+    void set_frame_visible(bool visible);
 
     Workspace& workspace() const { return workspace_; }
     Prompts& prompts() const { return environment_.prompts(); }
@@ -109,7 +113,6 @@ protected:
 private:
     void open_in_workspace();
     bool load();
-    void place_frame();
     void grow_with_contents();
     void adopt(WorkWindow* child);
     bool try_to_unload();
