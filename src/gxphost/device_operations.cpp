@@ -94,7 +94,7 @@ PortGuard begin_exchange(Session& session, const Preamble& preamble) {
     }
     if (!commands.sync()) {
         port.close();
-        session.prompts().fail(GetString(preamble.sync_failure));
+        session.prompts().ask({GetString(preamble.sync_failure), preamble.sync_failure_icon});
     }
     return port;
 }

@@ -20,6 +20,7 @@ struct Preamble {
     bool default_baud = false;
     Text port_failure = Text::ErrorOpeningPort;
     Text sync_failure = Text::NoValidatorFound;
+    Icon sync_failure_icon = Icon::Critical;
 };
 
 inline constexpr Preamble kEepromPreamble{.retries = {{.timeout_seconds = 1, .retries = 3}},

@@ -1,0 +1,29 @@
+#include "diagnostics/calibration_export.h"
+
+#include "base/runtime_error.h"
+#include "services/files.h"
+#include "services/texts.h"
+
+namespace tessmark::diagnostics {
+
+void export_calibration(Prompts& prompts, const Table& table) {
+    // Made first, since events run while the user chooses, and the table may change.
+    QString lines;
+    for (const QStringList& row : table) {
+        lines += row.join(',') + ",\r\n";
+    }
+    const auto path = prompts.choose_file_to_save(
+        {.title = GetString(Text::SaveCalibrationAsCsv),
+         .filter = GetString(Text::ExportDataAsCsv).remove('&') + " (*.csv)",
+         .default_suffix = "csv"});
+    if (!path) {
+        return;
+    }
+    try {
+        write_file_atomically(*path, bytes_of(lines.toLocal8Bit().toStdString()));
+    } catch (const RuntimeError& error) {
+        prompts.fail(GetString(Text::CalibrationNotExported) + '\n' + error.what());
+    }
+}
+
+}  // namespace tessmark::diagnostics

@@ -1,0 +1,65 @@
+#include "diagnostics/ui/lists.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+
+#include "diagnostics/ui/verdict_marks.h"
+#include "widgets/controls.h"
+
+namespace tessmark::diagnostics {
+namespace {
+
+/// The longest sensor name, with some air.
+constexpr int kNameWidth = 21;
+constexpr int kRowPadding = 5;
+
+int row_height(const QWidget* list) {
+    return list->fontMetrics().height() + kRowPadding;
+}
+
+}  // namespace
+
+QTreeWidget* plain_list(const QString& name) {
+    QTreeWidget* list = list_view(name, {""});
+    list->setHeaderHidden(true);
+    return list;
+}
+
+QTreeWidgetItem* add_result(QTreeWidget* list, const ResultRow& row) {
+    auto* item = new QTreeWidgetItem(list, {row.text});
+    item->setIcon(0, verdict_icon(row.verdict));
+    item->setSizeHint(0, {0, row_height(list)});
+    return item;
+}
+
+QTreeWidget* value_list(const QString& name, const QStringList& headings, int rows) {
+    QTreeWidget* list = list_view(name, headings);
+    list->setAlternatingRowColors(true);
+    const QFontMetrics metrics = list->fontMetrics();
+    const int letter = metrics.horizontalAdvance('0');
+    int width = 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < headings.size(); ++column) {
+        const int heading = metrics.horizontalAdvance(headings[column]) + 2 * letter;
+        list->setColumnWidth(column, std::max(heading, letter * (column == 0 ? kNameWidth : 6)));
+        width += list->columnWidth(column);
+        if (column > 0) {
+            list->headerItem()->setTextAlignment(column, Qt::AlignCenter);
+        }
+    }
+    list->setMinimumSize(width, rows * row_height(list) + list->header()->sizeHint().height() +
+                                    2 * list->frameWidth());
+    return list;
+}
+
+void fill_list(QTreeWidget* list, const Table& table) {
+    list->clear();
+    for (const QStringList& cells : table) {
+        auto* row = new QTreeWidgetItem(list, cells);
+        row->setSizeHint(0, {0, row_height(list)});
+        for (int column = 1; column < cells.size(); ++column) {
+            row->setTextAlignment(column, Qt::AlignCenter);
+        }
+    }
+}
+
+}  // namespace tessmark::diagnostics

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QTreeWidget>
+
+#include "diagnostics/calibration_export.h"
+#include "diagnostics/verdict.h"
+
+/// The lists of the diagnostics windows.
+namespace tessmark::diagnostics {
+
+/// A list of one column, without a heading.
+QTreeWidget* plain_list(const QString& name);
+
+/// Adds a row with the sign of its verdict.
+QTreeWidgetItem* add_result(QTreeWidget* list, const ResultRow& row);
+
+/// A list with a name and then numbers in each row. It is as wide as its columns, and asks for the
+/// height of `rows` rows.
+QTreeWidget* value_list(const QString& name, const QStringList& headings, int rows);
+/// Replaces the rows of a value list.
+void fill_list(QTreeWidget* list, const Table& table);
+
+}  // namespace tessmark::diagnostics

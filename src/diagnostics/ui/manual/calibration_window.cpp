@@ -1,0 +1,98 @@
+#include "diagnostics/ui/manual/calibration_window.h"
+
+#include <QBoxLayout>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "diagnostics/ui/lists.h"
+#include "diagnostics/ui/verdict_marks.h"
+#include "services/texts.h"
+#include "widgets/controls.h"
+
+namespace tessmark::diagnostics {
+namespace {
+
+constexpr int kRows = 21;
+constexpr int kStatusColumn = 5;
+
+QWidget* waiting_notice() {
+    auto* notice = named<QWidget>("frInfo");
+    auto* activity = new QProgressBar;
+    activity->setRange(0, 0);
+    auto* layout = new QVBoxLayout(notice);
+    layout->addWidget(plain_label("lblInfo", GetString(Text::WaitingForCalibrationData)));
+    layout->addWidget(activity);
+    notice->hide();
+    return notice;
+}
+
+}  // namespace
+
+frmCalibration::frmCalibration(const TestContext& context, SensorSlots& CalibrationSensors)
+    : TestWindow(context, "frmCalibration", GetString(Text::CalibrationDataTitle)),
+      data_(context.session, CalibrationSensors, *this),
+      lv1(value_list("lv1", {"Sensor", "Paper Tgt", "Paper Ach", "Init PWM", "Adjusted PWM", "Status"},
+                     kRows)),
+      frInfo(waiting_notice()),
+      bttnGetData(named<QPushButton>("bttnGetData", GetString(Text::CalibrationDataTitle))),
+      bttnReinitialise(named<QPushButton>("bttnReinitialise", GetString(Text::ReinitialiseValidator))),
+      bttnExport(named<QPushButton>("bttnExport", GetString(Text::ExportDataAsCsv))) {
+    auto* bttnClose = named<QPushButton>("bttnClose", GetString(Text::Close));
+    lv1->setMinimumWidth(lv1->minimumWidth() + fontMetrics().height() * 4);
+    lv1->headerItem()->setTextAlignment(kStatusColumn, Qt::AlignLeft | Qt::AlignVCenter);
+    (new QVBoxLayout(lv1->viewport()))->addWidget(frInfo, 0, Qt::AlignCenter);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lv1);
+    layout->addLayout(button_row({bttnExport, bttnClose}, {bttnReinitialise, bttnGetData}));
+    bttnGetData->hide();
+
+    set_default_buttons(nullptr, bttnClose);
+    on_device_click(bttnGetData, [this] { NewData(); });
+    on_device_click(bttnReinitialise, [this] { bttnReinitialise_Click(); });
+    on_click(bttnExport, [this] { export_calibration(prompts(), data_.table()); });
+    on_click(bttnClose, [this] { unload(); });
+}
+
+void frmCalibration::Form_Load() {
+    handle("NewData", PortUse::RefuseWhenBusy, [this] { NewData(); });
+}
+
+void frmCalibration::NewData() {
+    const BusyPointer busy;
+    const DisabledControls disabled({bttnExport});
+    data_.NewData();
+}
+
+void frmCalibration::bttnReinitialise_Click() {
+    // The list is empty for a while, and an export would replace a file with nothing.
+    const DisabledControls disabled({bttnExport});
+    bttnReinitialise->setEnabled(false);
+    bttnReinitialise->setEnabled(data_.reinitialise());
+}
+
+void frmCalibration::show_rows(const std::vector<CalibrationRow>& rows) {
+    fill_list(lv1, data_.table());
+    for (int number = 0; number < std::ssize(rows); ++number) {
+        QTreeWidgetItem* item = lv1->topLevelItem(number);
+        int column = 1;
+        for (const CalibrationValue& cell : rows[number].values) {
+            if (cell.out_of_range) {
+                mark_cell(item, column, Verdict::Fail);
+            }
+            ++column;
+        }
+        mark_cell(item, kStatusColumn, verdict_of(rows[number].passed));
+        item->setTextAlignment(kStatusColumn, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
+void frmCalibration::offer_get_data(bool offered) {
+    bttnGetData->setVisible(offered);
+}
+
+void frmCalibration::show_waiting(bool waiting) {
+    frInfo->setVisible(waiting);
+}
+
+}  // namespace tessmark::diagnostics
