@@ -11,6 +11,8 @@
 #include "simulator/abilities/option_update.h"
 #include "simulator/abilities/storage.h"
 #include "simulator/device.h"
+#include "simulator/diagnostics/newer_diagnostics.h"
+#include "simulator/diagnostics/older_diagnostics.h"
 
 namespace tessmark::sim {
 namespace {
@@ -36,6 +38,8 @@ constexpr Entry kCatalogue[] = {
     // Further abilities go here, where they can answer in place of the general ones below.
 
     entry<NotePath>(),
+    entry<OlderDiagnostics>(),
+    entry<NewerDiagnostics>(),
     entry<BasicCommands>(),
     entry<Identity>(),
     entry<OptionUpdate>(),

@@ -1,8 +1,8 @@
 #include "diagnostics/diagnostics_mode.h"
 
+#include "base/scope_exit.h"
 #include "diagnostics/automatic/sensor_table.h"
 #include "diagnostics/manual/sensor.h"
-#include "base/scope_exit.h"
 #include "gxphost/ram_download.h"
 #include "services/files.h"
 #include "services/texts.h"

@@ -68,6 +68,7 @@ private:
     void mnuAbout_Click();
     void mnuccTalk_Click();
     void mnuCheckNotes_Click();
+    void mnuDiagnostics_Click();
     void mnuExit_Click();
     void mnuFilesInternet_Click();
     void mnuHelpContents_Click();

@@ -1,6 +1,7 @@
 #include <QAction>
 
 #include "cctalk/ui/cctalk_window.h"
+#include "diagnostics/ui/diagnostics_window.h"
 #include "gxphost/ui/connection_options_window.h"
 #include "gxphost/ui/egxp_options_window.h"
 #include "notecheck/ui/note_check_window.h"
@@ -33,6 +34,7 @@ void MDIFrm1::connect_commands() {
     wire(form_.mnuFilesInternet, Needs::Nothing, &MDIFrm1::mnuFilesInternet_Click);
     wire(form_.mnuCheckNotes, Needs::FreePort, &MDIFrm1::mnuCheckNotes_Click);
     wire(form_.mnuccTalk, Needs::FreePort, &MDIFrm1::mnuccTalk_Click);
+    wire(form_.mnuDiagnostics, Needs::FreePort, &MDIFrm1::mnuDiagnostics_Click);
     wire(form_.mnuExit, Needs::Nothing, &MDIFrm1::mnuExit_Click);
     wire(form_.mnuOptions, Needs::FreePort, &MDIFrm1::mnuOptions_Click);
     wire(form_.mnueGXPOptions, Needs::FreePort, &MDIFrm1::mnueGXPOptions_Click);
@@ -67,6 +69,10 @@ void MDIFrm1::mnuCheckNotes_Click() {
 
 void MDIFrm1::mnuccTalk_Click() {
     show_work_window<frmccTalk>();
+}
+
+void MDIFrm1::mnuDiagnostics_Click() {
+    show_work_window<diagnostics::frmDiagnostics>();
 }
 
 void MDIFrm1::mnuExit_Click() {

@@ -63,10 +63,11 @@ void show_position_details(const TestBench& bench) {
         const auto& result = bench.results.SensorResults.at(layout.first_position() + number);
         const int status = position_status(layout, bench.DiagReply.Data, number);
         bench.view.add_details(
-            {layout.is_sync() ? gain_details(result, status, {}, false)
-                              : QString("%1  Pwm change: %2  Drive status: %3  Calib status: %4")
-                                    .arg(result.SensorName, QString::number(result.PWMOffset),
-                                         truth_text(result.Passed), truth_text(result.InTolerance))});
+            {layout.is_sync()
+                 ? gain_details(result, status, {}, false)
+                 : QString("%1  Pwm change: %2  Drive status: %3  Calib status: %4")
+                       .arg(result.SensorName, QString::number(result.PWMOffset),
+                            truth_text(result.Passed), truth_text(result.InTolerance))});
     }
 }
 
@@ -172,8 +173,9 @@ bool RunLensTest(TestBench& bench, bool PositionPassed) {
     log_lens_targets(bench);
     BenchView& view = bench.view;
     view.show_status(GetString(Text::InsertCalibrationPaper), true);
-    view.add_progress({GetString(Text::NeedGreenPaper), "", GetString(Text::WaitingForTestPaperEntry),
-                       "", GetString(Text::InsertCalibrationPaper)});
+    view.add_progress({GetString(Text::NeedGreenPaper), "",
+                       GetString(Text::WaitingForTestPaperEntry), "",
+                       GetString(Text::InsertCalibrationPaper)});
     const LensWait outcome =
         bench.start_test(DiagCommand::LensTest, lens_request(bench.layout, PositionPassed))
             ? await_lens_measurement(bench)

@@ -16,8 +16,9 @@ constexpr int kDetectValue = 5;
 constexpr int kGroupSize = 26;
 constexpr std::array kValueOfGroup{2, 0, 1, 3};
 constexpr int kUnused = -1;
-constexpr std::array kRecordOfPlace{0,  4,  1,       5,       3,       7,       2,  6,  9,  11, 8, 10,
-                                    12, 13, kUnused, kUnused, kUnused, kUnused, 14, 15, 16, 17, 18};
+constexpr std::array kRecordOfPlace{0,       4,       1,  5,  3,  7,  2,       6,
+                                    9,       11,      8,  10, 12, 13, kUnused, kUnused,
+                                    kUnused, kUnused, 14, 15, 16, 17, 18};
 
 /// The last record takes three bytes from behind the groups, and shows them from this column on.
 constexpr int kLastRecordOffset = 114;
@@ -29,7 +30,8 @@ constexpr int kHighestKindWithValues = 9;
 std::optional<Parts> read_parts(Session& session) {
     const PortGuard port = session.open_port();
     if (!port) {
-        session.prompts().fail(with_port_reason("Error opening commnuication port", session.ComPort));
+        session.prompts().fail(
+            with_port_reason("Error opening commnuication port", session.ComPort));
         return std::nullopt;
     }
     if (!session.commands().sync()) {

@@ -112,12 +112,14 @@ bool GetCalibrationData(TestBench& bench) {
         return false;
     }
     const QString model = device->text.left(kModelLength);
-    auto layout = layout_for(model == kZR60.left(kModelLength) ? kZR60 : model, device->hardware_type);
+    auto layout =
+        layout_for(model == kZR60.left(kModelLength) ? kZR60 : model, device->hardware_type);
     if (!layout) {
         return false;
     }
     const bool zr5_pwm = !layout->is_sync() && !layout->is_zr60();
-    if ((zr5_pwm && !confirm_zr5_program(bench, *layout)) || !load_offsets(bench.session, *layout) ||
+    if ((zr5_pwm && !confirm_zr5_program(bench, *layout)) ||
+        !load_offsets(bench.session, *layout) ||
         !trap_errors(bench.session.prompts(), in_form("frmAutoTests", "FormatCalibrationData"),
                      [&] { FormatCalibrationData(device->CalibrationArray, *layout); })) {
         return false;

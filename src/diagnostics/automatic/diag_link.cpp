@@ -84,7 +84,8 @@ QString CalIndex::DecodeTestStatus(std::uint8_t status, const SensorLayout& layo
     }
     if (const int number = status - kTestingPositionSensor;
         number >= 0 && number <= layout.PositionSensorCount) {
-        return sensor_status(Text::PositionSensorTestPrefix, layout, layout.LensSensorCount, number);
+        return sensor_status(Text::PositionSensorTestPrefix, layout, layout.LensSensorCount,
+                             number);
     }
     if (const int number = status - kTestingLensSensor;
         number >= 0 && number <= layout.LensSensorCount) {

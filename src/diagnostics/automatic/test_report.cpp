@@ -4,10 +4,10 @@ namespace tessmark::diagnostics {
 namespace {
 
 /// The reflected sensors, then the through sensors, which use the same LEDs.
-constexpr std::array kLensLamps{Element::X1Infrared,    Element::X1Red,      Element::X2Ultraviolet,
-                                Element::X2Infrared,    Element::X3Infrared, Element::X3Red,
-                                Element::X4Ultraviolet, Element::X4Infrared, Element::X2Infrared,
-                                Element::X2Ultraviolet, Element::X4Infrared, Element::X4Ultraviolet};
+constexpr std::array kLensLamps{
+    Element::X1Infrared, Element::X1Red,         Element::X2Ultraviolet, Element::X2Infrared,
+    Element::X3Infrared, Element::X3Red,         Element::X4Ultraviolet, Element::X4Infrared,
+    Element::X2Infrared, Element::X2Ultraviolet, Element::X4Infrared,    Element::X4Ultraviolet};
 constexpr std::array kPositionLamps{Element::FrontLeft, Element::FrontRight, Element::Start,
                                     Element::Rear};
 
@@ -71,7 +71,8 @@ private:
 
     void add_motor(Motor motor, Element lamp) {
         const MotorTestResult& result = results_.MotorResults[motor];
-        add(result.Caption, result.NotTested ? Verdict::NotTested : verdict_of(result.Passed), lamp);
+        add(result.Caption, result.NotTested ? Verdict::NotTested : verdict_of(result.Passed),
+            lamp);
     }
 
     void add(const QString& name, Verdict verdict, Element lamp) {

@@ -17,6 +17,9 @@
 namespace tessmark::diagnostics {
 namespace {
 
+/// Clear of the middle, where the rear flap test opens beside it.
+constexpr QPoint kPosition(47, 47);
+
 struct TestEntry {
     QString text;
     const char* icon;
@@ -51,6 +54,7 @@ frmDiagnostics::frmDiagnostics(Session& session, Workspace& workspace)
       bttnExit(named<QPushButton>("bttnExit")) {
     SetLanguageDiagnostics();
     set_fixed_border();
+    set_preferred_position(kPosition);
     const int line = fontMetrics().height();
     lv1->setIconSize({line * 7 / 4, line * 7 / 4});
     lv1->setFixedHeight(line * 12);

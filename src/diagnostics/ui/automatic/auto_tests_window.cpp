@@ -88,7 +88,8 @@ bool frmAutoTests::CheckDevice() {
         ConfigureDisplay();
     }
     add_progress(
-        {"", has_all_path_targets(layout) ? GetString(Text::DownloadingRamDiagnostics) : "FAIL", ""});
+        {"", has_all_path_targets(layout) ? GetString(Text::DownloadingRamDiagnostics) : "FAIL",
+         ""});
     return true;
 }
 

@@ -38,13 +38,15 @@ protected:
 
 QStringList calibration_headings(bool sync_hardware) {
     QStringList headings;
-    for (const Text text : {Text::CalibrationSensor, Text::CalibrationPaperTarget,
-                            Text::CalibrationPaperAchieved, Text::CalibrationPathTarget,
-                            Text::CalibrationPathAchieved}) {
+    for (const Text text :
+         {Text::CalibrationSensor, Text::CalibrationPaperTarget, Text::CalibrationPaperAchieved,
+          Text::CalibrationPathTarget, Text::CalibrationPathAchieved}) {
         headings << GetString(text);
     }
     if (sync_hardware) {
-        headings << "Gain1" << "Gain2" << "Gain";
+        headings << "Gain1"
+                 << "Gain2"
+                 << "Gain";
     } else {
         headings << GetString(Text::CalibrationInitialPwm) << GetString(Text::CalibrationWorkingPwm)
                  << GetString(Text::CalibrationAdc);
@@ -71,7 +73,8 @@ frmCalibrationResults::frmCalibrationResults(const TestBench& bench, Workspace& 
     lblPassFail->setFont(large);
     frmPassFail->setAutoFillBackground(true);
     const int line = fontMetrics().height();
-    frmPassFail->setMinimumSize(fontMetrics().horizontalAdvance(windowTitle()) + line * 5, line * 6);
+    frmPassFail->setMinimumSize(fontMetrics().horizontalAdvance(windowTitle()) + line * 5,
+                                line * 6);
     (new QVBoxLayout(frmPassFail))->addWidget(lblPassFail, 0, Qt::AlignCenter);
 
     auto* summary = new QVBoxLayout;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "diagnostics/automatic/test_bench.h"
+#include "diagnostics/calibration_export.h"
 #include "diagnostics/verdict.h"
 #include "widgets/work_window.h"
 

@@ -62,8 +62,10 @@ constexpr std::array<Place, 20> kPlaces{{
     {Element::X4Infrared, Subject::NotePath, lens_lamp(kBottomLens, 3)},
     {Element::FrontLeft, Subject::NotePath, lamp_at(76, 362), Text::DiagramFrontLeft},
     {Element::FrontRight, Subject::NotePath, lamp_at(224, 362), Text::DiagramFrontRight},
-    {Element::StackerForward, Subject::Stacker, lamp_at(40, 32), Text::DiagramForwardDrive, Side::Right},
-    {Element::StackerReverse, Subject::Stacker, lamp_at(40, 64), Text::DiagramReverseDrive, Side::Right},
+    {Element::StackerForward, Subject::Stacker, lamp_at(40, 32), Text::DiagramForwardDrive,
+     Side::Right},
+    {Element::StackerReverse, Subject::Stacker, lamp_at(40, 64), Text::DiagramReverseDrive,
+     Side::Right},
     {Element::StackerHome, Subject::Stacker, lamp_at(222, 32), Text::DiagramHome, Side::Right},
     {Element::StackerUp, Subject::Stacker, lamp_at(222, 64), Text::DiagramUp, Side::Right},
 }};
@@ -74,14 +76,16 @@ QRectF label_box(const Place& place) {
     if (place.side == Side::Right) {
         return {{lamp.right() + 8, lamp.center().y() - kSize.height() / 2}, kSize};
     }
-    const qreal top = place.side == Side::Above ? lamp.top() - kSize.height() - 2 : lamp.bottom() + 2;
+    const qreal top =
+        place.side == Side::Above ? lamp.top() - kSize.height() - 2 : lamp.bottom() + 2;
     return {{lamp.center().x() - kSize.width() / 2, top}, kSize};
 }
 
 /// An arrow head that points up, or down for a negative `size`.
 void draw_chevron(QPainter& painter, QPointF centre, qreal size) {
-    painter.drawPolyline(QPolygonF({centre + QPointF(-size, size / 2), centre - QPointF(0, size / 2),
-                                    centre + QPointF(size, size / 2)}));
+    painter.drawPolyline(
+        QPolygonF({centre + QPointF(-size, size / 2), centre - QPointF(0, size / 2),
+                   centre + QPointF(size, size / 2)}));
 }
 
 void draw_element(QPainter& painter, const QRectF& box, Verdict verdict) {
@@ -190,7 +194,8 @@ void Diagram::draw_stacker(QPainter& painter) const {
     }
 }
 
-void Diagram::draw_panel(QPainter& painter, const QRectF& box, qreal radius, const QColor& tint) const {
+void Diagram::draw_panel(QPainter& painter, const QRectF& box, qreal radius,
+                         const QColor& tint) const {
     painter.setPen(tint);
     painter.setBrush(faint(tint, tint.alphaF() * 0.22F));
     painter.drawRoundedRect(box, radius, radius);

@@ -31,11 +31,13 @@ QWidget* waiting_notice() {
 frmCalibration::frmCalibration(const TestContext& context, SensorSlots& CalibrationSensors)
     : TestWindow(context, "frmCalibration", GetString(Text::CalibrationDataTitle)),
       data_(context.session, CalibrationSensors, *this),
-      lv1(value_list("lv1", {"Sensor", "Paper Tgt", "Paper Ach", "Init PWM", "Adjusted PWM", "Status"},
+      lv1(value_list("lv1",
+                     {"Sensor", "Paper Tgt", "Paper Ach", "Init PWM", "Adjusted PWM", "Status"},
                      kRows)),
       frInfo(waiting_notice()),
       bttnGetData(named<QPushButton>("bttnGetData", GetString(Text::CalibrationDataTitle))),
-      bttnReinitialise(named<QPushButton>("bttnReinitialise", GetString(Text::ReinitialiseValidator))),
+      bttnReinitialise(
+          named<QPushButton>("bttnReinitialise", GetString(Text::ReinitialiseValidator))),
       bttnExport(named<QPushButton>("bttnExport", GetString(Text::ExportDataAsCsv))) {
     auto* bttnClose = named<QPushButton>("bttnClose", GetString(Text::Close));
     lv1->setMinimumWidth(lv1->minimumWidth() + fontMetrics().height() * 4);

@@ -31,7 +31,8 @@ frmMotors::frmMotors(const TestContext& context, const QString& ValidatorModel)
     : TestWindow(context, "frmMotors", GetString(Text::MotorControlTitle)),
       motors_(context.session) {
     using enum MotorAction;
-    QGroupBox* Frame1 = motor_frame("Frame1", Text::DriveMotorOperation, {Reverse, DriveStop, Forward});
+    QGroupBox* Frame1 =
+        motor_frame("Frame1", Text::DriveMotorOperation, {Reverse, DriveStop, Forward});
     QGroupBox* Frame3 =
         motor_frame("Frame3", Text::StackerMotorOperation, {StackerUp, StackerStop, StackerDown});
     opSpeedV = speed_options(Frame1, "opSpeedV", "Label1");
@@ -56,7 +57,8 @@ QGroupBox* frmMotors::motor_frame(const QString& name, Text title,
     auto* buttons = new QHBoxLayout;
     for (const MotorAction action : actions) {
         const int index = static_cast<int>(action);
-        auto* button = named<QPushButton>(QString("bttnMotor%1").arg(index), GetString(kCaptions.at(index)));
+        auto* button =
+            named<QPushButton>(QString("bttnMotor%1").arg(index), GetString(kCaptions.at(index)));
         button->setMinimumSize(QSize(7, 2) * fontMetrics().height());
         buttons->addWidget(button);
         on(button, &QPushButton::clicked, "bttnMotor_Click", PortUse::None,
@@ -66,7 +68,8 @@ QGroupBox* frmMotors::motor_frame(const QString& name, Text title,
     return frame;
 }
 
-QButtonGroup* frmMotors::speed_options(QGroupBox* frame, const QString& name, const QString& label) {
+QButtonGroup* frmMotors::speed_options(QGroupBox* frame, const QString& name,
+                                       const QString& label) {
     auto* row = named<QWidget>(name);
     auto* layout = new QHBoxLayout(row);
     layout->addWidget(plain_label(label, GetString(Text::MotorSpeed)));

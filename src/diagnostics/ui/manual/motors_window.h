@@ -21,7 +21,8 @@ protected:
     void release_device() override { motors_.stop_both(); }
 
 private:
-    QGroupBox* motor_frame(const QString& name, Text title, std::initializer_list<MotorAction> actions);
+    QGroupBox* motor_frame(const QString& name, Text title,
+                           std::initializer_list<MotorAction> actions);
     /// The speed options of a motor. They are kept out of sight, as only full speed is in use.
     QButtonGroup* speed_options(QGroupBox* frame, const QString& name, const QString& label);
     void bttnMotor_Click(MotorAction action);

@@ -27,7 +27,8 @@ QLineF line_at(const QRectF& box, int reading) {
 }
 
 /// Draws the ground of a picture and returns the area inside its border.
-QRectF draw_ground(QPainter& painter, const QRectF& area, const QColor& fill, const QColor& border) {
+QRectF draw_ground(QPainter& painter, const QRectF& area, const QColor& fill,
+                   const QColor& border) {
     const QRectF box = area.adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(border);
@@ -136,7 +137,8 @@ void FlapLevel::paintEvent(QPaintEvent* /*event*/) {
     const QLineF threshold = line_at(box, kFlapThreshold);
     painter.setPen({ink, 1});
     painter.drawLine(threshold);
-    painter.drawText(threshold.p1() + QPointF(line / 2, -line / 4), QString::number(kFlapThreshold));
+    painter.drawText(threshold.p1() + QPointF(line / 2, -line / 4),
+                     QString::number(kFlapThreshold));
     if (!reading()) {
         return;
     }

@@ -23,9 +23,9 @@ constexpr int kInitialDrive = 40;
 
 QString advice() {
     QString text;
-    for (const Text piece : {Text::AdviceSensorsFailed, Text::AdviceCheckNotePath,
-                             Text::AdviceCheckLenses, Text::AdviceRunAgain,
-                             Text::AdviceIfStillFailing, Text::AdviceReturnForRepair}) {
+    for (const Text piece :
+         {Text::AdviceSensorsFailed, Text::AdviceCheckNotePath, Text::AdviceCheckLenses,
+          Text::AdviceRunAgain, Text::AdviceIfStillFailing, Text::AdviceReturnForRepair}) {
         text += GetString(piece);
     }
     return text;
