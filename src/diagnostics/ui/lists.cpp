@@ -25,10 +25,15 @@ QTreeWidget* plain_list(const QString& name) {
     return list;
 }
 
-QTreeWidgetItem* add_result(QTreeWidget* list, const ResultRow& row) {
-    auto* item = new QTreeWidgetItem(list, {row.text});
-    item->setIcon(0, verdict_icon(row.verdict));
+QTreeWidgetItem* add_row(QTreeWidget* list, const QStringList& cells) {
+    auto* item = new QTreeWidgetItem(list, cells);
     item->setSizeHint(0, {0, row_height(list)});
+    return item;
+}
+
+QTreeWidgetItem* add_result(QTreeWidget* list, const ResultRow& row) {
+    QTreeWidgetItem* item = add_row(list, {row.text});
+    item->setIcon(0, verdict_icon(row.verdict));
     return item;
 }
 
@@ -54,8 +59,7 @@ QTreeWidget* value_list(const QString& name, const QStringList& headings, int ro
 void fill_list(QTreeWidget* list, const Table& table) {
     list->clear();
     for (const QStringList& cells : table) {
-        auto* row = new QTreeWidgetItem(list, cells);
-        row->setSizeHint(0, {0, row_height(list)});
+        QTreeWidgetItem* row = add_row(list, cells);
         for (int column = 1; column < cells.size(); ++column) {
             row->setTextAlignment(column, Qt::AlignCenter);
         }

@@ -11,6 +11,7 @@ namespace tessmark::diagnostics {
 /// A list of one column, without a heading.
 QTreeWidget* plain_list(const QString& name);
 
+QTreeWidgetItem* add_row(QTreeWidget* list, const QStringList& cells);
 /// Adds a row with the sign of its verdict.
 QTreeWidgetItem* add_result(QTreeWidget* list, const ResultRow& row);
 

@@ -41,6 +41,7 @@ AutoTestsForm::AutoTestsForm(QWidget* window)
     List2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     List1->setMaximumBlockCount(kMostDetailLines);
     List1->setReadOnly(true);
+    List2->setMinimumHeight(List2->fontMetrics().height() * 13);
 
     auto* Frame2 = named<QGroupBox>("Frame2", "Initialise");
     Frame2->setLayout(button_row({bttnInit}));
@@ -62,7 +63,7 @@ AutoTestsForm::AutoTestsForm(QWidget* window)
 
 QWidget* AutoTestsForm::make_tests_frame() {
     const int line = lv1->fontMetrics().height();
-    lv1->setFixedHeight(line * 11 / 2);
+    lv1->setFixedHeight(line * 6);
     lv1->setMinimumWidth(line * 19);
     chkContinue->setChecked(true);
     Text1->setFrameStyle(QFrame::StyledPanel);

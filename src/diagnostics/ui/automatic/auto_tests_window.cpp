@@ -70,6 +70,7 @@ void frmAutoTests::first_check() {
     port.keep_open();
     if (CheckDevice()) {
         DownloadDiagRam();
+        form_.bttnRun->setFocus();
     }
 }
 
@@ -100,7 +101,7 @@ void frmAutoTests::ConfigureDisplay() {
     }
     form_.lv1->clear();
     for (const Text test : tests) {
-        (new QTreeWidgetItem(form_.lv1, {GetString(test)}))->setCheckState(0, Qt::Checked);
+        add_row(form_.lv1, {GetString(test)})->setCheckState(0, Qt::Checked);
     }
 }
 
@@ -158,6 +159,7 @@ void frmAutoTests::bttnRun_Click() {
 }
 
 void frmAutoTests::bttnInit_Click() {
+    const Allowed before = allowed_;
     allow(Allowed::Nothing);
     withdraw_results();
     if (calibration_window_) {
@@ -165,7 +167,7 @@ void frmAutoTests::bttnInit_Click() {
     }
     const Reinitialisation outcome = reinitialise(bench_);
     if (outcome == Reinitialisation::NotReset) {
-        allow(Allowed::Everything);
+        allow(before);
     } else if (outcome == Reinitialisation::Failed) {
         allow(Allowed::InitialiseOnly);
     } else if (outcome != Reinitialisation::NoPort && !closing() && CheckDevice()) {

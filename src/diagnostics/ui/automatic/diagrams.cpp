@@ -10,8 +10,8 @@ namespace {
 
 using Subject = Diagram::Subject;
 
-// All places are in the units of the canvases, which are pixels where a line of text is 17 high.
-constexpr qreal kLineHeight = 17;
+// All places are in the units of the canvases, which are pixels where a line of text is 15 high.
+constexpr qreal kLineHeight = 15;
 constexpr QSizeF kNotePathCanvas(380, 420);
 constexpr QSizeF kStackerCanvas(380, 96);
 constexpr int kLetterSize = 12;

@@ -37,12 +37,13 @@ frmDiagResults::frmDiagResults(const TestBench& bench, Workspace& workspace)
     lvRes->setMinimumWidth(widest + line * 10);
     lvRes->headerItem()->setTextAlignment(kVerdictColumn, Qt::AlignLeft | Qt::AlignVCenter);
 
+    auto* diagrams = new QVBoxLayout;
+    diagrams->addWidget(Picture1, 1);
+    diagrams->addWidget(Picture2);
     auto* layout = new QGridLayout(this);
-    layout->addWidget(lvRes, 0, 0, 2, 1);
-    layout->addWidget(Picture1, 0, 1);
-    layout->addWidget(Picture2, 1, 1);
-    layout->addLayout(button_row({bttnclose}), 2, 0, 1, 2);
-    layout->setRowStretch(0, 1);
+    layout->addWidget(lvRes, 0, 0);
+    layout->addLayout(diagrams, 0, 1);
+    layout->addLayout(button_row({bttnclose}), 1, 0, 1, 2);
 
     set_default_buttons(bttnclose, bttnclose);
     on_click(bttnclose, [this] { unload(); });
@@ -73,6 +74,7 @@ void frmDiagResults::DisplayTestResults() {
     }
     Picture1->show_lamps(report.lamps);
     Picture2->show_lamps(report.lamps);
+    Picture2->setVisible(bench_.layout.StackerFitted);
 }
 
 }  // namespace tessmark::diagnostics

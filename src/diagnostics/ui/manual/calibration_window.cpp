@@ -15,6 +15,14 @@ namespace {
 constexpr int kRows = 21;
 constexpr int kStatusColumn = 5;
 
+void mark_out_of_range(QTreeWidgetItem* row, int column) {
+    QFont letters = row->font(column);
+    letters.setBold(true);
+    letters.setUnderline(true);
+    row->setFont(column, letters);
+    row->setForeground(column, kFailColour);
+}
+
 QWidget* waiting_notice() {
     auto* notice = named<QWidget>("frInfo");
     auto* activity = new QProgressBar;
@@ -80,7 +88,7 @@ void frmCalibration::show_rows(const std::vector<CalibrationRow>& rows) {
         int column = 1;
         for (const CalibrationValue& cell : rows[number].values) {
             if (cell.out_of_range) {
-                mark_cell(item, column, Verdict::Fail);
+                mark_out_of_range(item, column);
             }
             ++column;
         }

@@ -68,7 +68,7 @@ void frmTestPositon::bttnRun_Click() {
     const BusyPointer busy;
     const DisabledControls disabled({bttnRun, bttnExit});
     const auto rows = test_position_sensors(session(), model_, [this] {
-        add_result(lv1, {GetString(Text::WaitingForNoteEntry) + "..."})
+        add_row(lv1, {GetString(Text::WaitingForNoteEntry) + "..."})
             ->setIcon(0, led_icon(kBlueLed));
     });
     lv1->clear();

@@ -67,7 +67,7 @@ void SensorPlot::finish(Verdict verdict) {
 
 QSize SensorPlot::sizeHint() const {
     const int line = fontMetrics().height();
-    return {line * 12, line * 15 / 4};
+    return {line * 12, line * 9 / 2};
 }
 
 void SensorPlot::paintEvent(QPaintEvent* /*event*/) {

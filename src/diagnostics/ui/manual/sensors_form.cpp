@@ -84,7 +84,7 @@ QWidget* SensorsForm::make_results() {
 QWidget* SensorsForm::make_live_view() {
     for (int slot = 0; slot < kLensSensors; ++slot) {
         const Sensor sensor = make_sensor(slot);
-        add_result(lv1, {sensor.long_name()})
+        add_row(lv1, {sensor.long_name()})
             ->setIcon(0, led_icon(static_cast<LedColour>(sensor.LedColourIndex)));
     }
     UpDown1->setRange(0, kHighestDrive);

@@ -62,7 +62,7 @@ void frmSensors::bttnTest_Click() {
     }
     form_.pictures->show_verdict(Verdict::NotTested);
     form_.lv2->clear();
-    add_result(form_.lv2, {GetString(Text::WaitingForTestPaper)})->setIcon(0, led_icon(kBlueLed));
+    add_row(form_.lv2, {GetString(Text::WaitingForTestPaper)})->setIcon(0, led_icon(kBlueLed));
 
     const BusyPointer busy;
     const Verdict verdict = test_.run(*this);
