@@ -2,9 +2,9 @@
 #include <QProgressBar>
 #include <QTemporaryDir>
 
-#include "options/settings/ui/settings_window.h"
 #include "settings_fixture.h"
 #include "simulator/layouts.h"
+#include "widgets/work_window.h"
 
 namespace tessmark::test {
 namespace {
@@ -15,13 +15,6 @@ using testing::ElementsAre;
 
 class SettingsFaults : public SettingsWindow {
 protected:
-    /// Without the menu command, whose own exchanges would meet the fault first.
-    void open_directly() {
-        editor = WorkWindow::open<frmZTSettings>(session(), workspace());
-        pause_for(1ms);
-        ASSERT_TRUE(becomes_idle());
-    }
-
     void reactivate() const { dynamic_cast<WorkWindow*>(editor)->activated(); }
 
     void set_table(int offset, const Bytes& bytes) {
@@ -90,7 +83,7 @@ TEST_F(SettingsFaults, ADeviceThatDemandsEncryptionIsReadOnTheCurrentPort) {
     start_with({.model = Model::ZT60});
     settings().set_number(setting::kPort, kPort + 1);
     device().command("encryption on");
-    open_directly();
+    open();
     ASSERT_TRUE(is_ready());
     EXPECT_EQ(session().ComPort, kPort);
     EXPECT_EQ(rows_of(editor, "lvIFList").size(), 7);

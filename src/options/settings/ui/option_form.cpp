@@ -211,7 +211,7 @@ void OptionForm::lay_out_general_options() {
     auto* interfaces = new QVBoxLayout;
     interfaces->addWidget(instruction("lblIns4", Text::InterfaceAfterUpdate));
     interfaces->addWidget(lvIFList);
-    lvIFList->setMinimumWidth(lvIFList->fontMetrics().height() * 19);
+    lvIFList->setMinimumWidth(lvIFList->fontMetrics().height() * 22);
     auto* upper = new QHBoxLayout;
     upper->addLayout(interfaces, 1);
     upper->addSpacing(lvIFList->fontMetrics().height() / 2);

@@ -12,13 +12,15 @@ frmZTSettings::frmZTSettings(Session& session, Workspace& workspace)
     : WorkWindow(session, workspace, "frmZTSettings"),
       session_(session),
       form_(this),
-      options_(
-          form_.options,
-          {.device = device_,
-           .environment = session,
-           .run = editor_runner(),
-           .changed = [this] { form_.bttnUpdate->setEnabled(true); },
-           .interface_chosen = [this](const QString& name) { form_.announce_interface(name); }}),
+      options_(form_.options, {.device = device_,
+                               .environment = session,
+                               .run = editor_runner(),
+                               .changed = [this] { form_.bttnUpdate->setEnabled(true); },
+                               .interface_chosen =
+                                   [this](const QString& name) {
+                                       form_.announce_interface(name);
+                                       form_.SSTab1->setFocus();
+                                   }}),
       channels_(form_.channels, {.record = device_.record,
                                  .variant = zt::kDeviceEditor,
                                  .prompts = prompts(),
