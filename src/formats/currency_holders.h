@@ -33,8 +33,8 @@ struct Dataset {
     static constexpr int kLastFace = 225;
 
     std::uint8_t DatasetType = 0;
-    std::uint8_t ExtendedCCT =
-        0;  ///< The image's ccTalk mode; decides whether CCTString is filled.
+    /// The image's ccTalk mode; decides whether CCTString is filled.
+    std::uint8_t ExtendedCCT = 0;
     std::uint8_t NoGXPEscrow = 0;
     std::uint8_t HighPulseWidth = 0;
     std::uint8_t LowPulseWidth = 0;

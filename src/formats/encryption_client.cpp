@@ -82,7 +82,6 @@ void clsEncrpyt::send(std::string_view file_type) {
 }
 
 EncryptionReply clsEncrpyt::exchange(ByteView request) {
-    using State = EncryptionReply::State;
     const std::int64_t max_length = request.length() + kMaxGrowth;
     EncryptionReply reply(max_length);
     m_Datasocket->setReadBufferSize(max_length);
@@ -93,10 +92,10 @@ EncryptionReply clsEncrpyt::exchange(ByteView request) {
             if (m_Datasocket && m_Datasocket->bytesAvailable() > 0) {
                 reply.receive(bytes_of(m_Datasocket->readAll().toStdString()));
             }
-            return reply.state() != State::Incomplete || !is_connected();
+            return reply.state() != EncryptionReply::State::Incomplete || !is_connected();
         },
         reply_timeout_);
-    if (m_Datasocket && (reply.state() == State::Incomplete || reply.state() == State::TooLong)) {
+    if (m_Datasocket && reply.is_unfinished()) {
         // What is still to come would be taken for the answer to the next request.
         m_Datasocket->abort();
     }

@@ -76,6 +76,7 @@ EncryptionReply::State EncryptionReply::judge() {
 }
 
 bool EncryptionReply::read_header() {
+    last_index_ = ByteView(message_).be32(kLastIndexField);
     const QString text = from_latin1(ByteView(message_).text(0, kHeaderSize));
     const auto end = text.indexOf(kHeaderEnd);
     const QStringList fields = text.left(end).split(':');
@@ -90,8 +91,12 @@ bool EncryptionReply::read_header() {
                 leading_number(field.section('=', 1)), Limits::min(), Limits::max()));
         }
     }
-    last_index_ = ByteView(message_).be32(kLastIndexField);
     return last_index_ >= kHeaderSize;
+}
+
+bool EncryptionReply::is_unfinished() const {
+    return state_ == State::Incomplete || state_ == State::TooLong ||
+           std::ssize(message_) <= last_index_;
 }
 
 ByteView EncryptionReply::file() const {

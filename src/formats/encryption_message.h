@@ -35,6 +35,8 @@ public:
     void receive(ByteView piece);
 
     State state() const { return state_; }
+    /// Whether more of this reply may still arrive, whatever the verdict on it.
+    bool is_unfinished() const;
     /// The service's failure code, known as soon as the header is; 0 for none.
     std::int32_t error() const { return error_; }
     /// The file of a Complete reply.

@@ -62,8 +62,7 @@ private:
     Bytes entry_;
 };
 
-/// A file with a table of `Header` entries and the members that they point at. Entries count from
-/// 0.
+/// A file with a table of `Header` entries, counted from 0, and the members that they point at.
 template <class Header>
 class FileGroup {
 public:

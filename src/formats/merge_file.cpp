@@ -56,27 +56,29 @@ bool PRVMergeFile::open_group(ByteView bfile) {
     for (int i = 0; i < group.NumFiles(); ++i) {
         const ByteView bytes = group.FirmwareFile(i);
         budget -= bytes.length();
-        const Member member = budget >= 0 ? add_member(bytes) : nullptr;
+        const Member member = budget >= 0 ? open_member(bytes) : nullptr;
         if (!member) {
             return false;
         }
         describe(*member, group.header(i));
+        add(member);
     }
     return true;
 }
 
 bool PRVMergeFile::open_concatenation(ByteView bfile) {
     for (ByteView rest = bfile; !rest.empty();) {
-        const Member member = add_member(rest);
+        const Member member = open_member(rest);
         if (!member) {
             return false;
         }
+        add(member);
         rest = rest.from(member->FileSize());
     }
     return true;
 }
 
-PRVMergeFile::Member PRVMergeFile::add_member(ByteView bytes) {
+PRVMergeFile::Member PRVMergeFile::open_member(ByteView bytes) {
     auto member = std::make_shared<PRVDownloadFile>(context_);
     if (!member->OpenArray(bytes)) {
         return nullptr;
@@ -85,9 +87,12 @@ PRVMergeFile::Member PRVMergeFile::add_member(ByteView bytes) {
     if (is_invalid && ++invalid_datasets_ > kMaxInvalidDatasets) {
         return nullptr;
     }
+    return member;
+}
+
+void PRVMergeFile::add(const Member& member) {
     members_.push_back(member);
     selected_ = 1;
-    return member;
 }
 
 PRVMergeFile::Member PRVMergeFile::DownloadFile(int i) const {

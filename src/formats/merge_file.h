@@ -39,7 +39,8 @@ private:
     template <class Group>
     bool open_group(ByteView bfile);
     bool open_concatenation(ByteView bfile);
-    Member add_member(ByteView bytes);
+    Member open_member(ByteView bytes);
+    void add(const Member& member);
     std::vector<int> valid_members(std::string_view validator, int& subType) const;
     /// 0 when there is none.
     int nth_valid_member(int n, std::string_view validator, int& subType) const;

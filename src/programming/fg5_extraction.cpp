@@ -1,5 +1,8 @@
 #include "programming/fg5_extraction.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "gxphost/device_operations.h"
 #include "services/files.h"
 #include "services/texts.h"

@@ -34,6 +34,7 @@ struct FieldCase {
     }
 #define FIELD(name, arguments, value, ...) FIELD_AS(name, arguments, value, value, __VA_ARGS__)
 #define BYTE(name, offset) FIELD(name, (), 201, {offset, {201}})
+#define ABSENT(name) FIELD_AS(name, (), 1, 0)
 #define WRITE_ONLY(call, ...)                                 \
     {                                                         \
 #call, [](auto& d) { d.call; }, [](const auto&) {}, { \
@@ -118,7 +119,11 @@ TEST_F(DatasetFields, ZR3) {
         FIELD_AS(PulseMultiplier, (), 4, 1),
         FIELD_AS(CCNETPartName, (), "x", "N/A"),
         FIELD_AS(ID003Number, (1), "4", ""),
-        FIELD_AS(DatasetHeaderType, (), 4, 0),
+        FIELD_AS(ID003Country, (), "EU", ""),
+        FIELD_AS(ChannelSecurity, (1), 4, 0),
+        ABSENT(DatasetHeaderType), ABSENT(CCNETCashboxRemoveTimeout), ABSENT(UserChanged),
+        ABSENT(GainDivide), WRITE_ONLY(set_DSPTable(0, 8)), WRITE_ONLY(set_TwistedNoteSlots(6)),
+        WRITE_ONLY(SetCCNetInfo(1, 5, 1, 0, 0, "EUR")), WRITE_ONLY(AddFace("any", "TEN", 9, 1)),
     });
     // clang-format on
     EXPECT_TRUE(prompts.messages.empty());
@@ -171,9 +176,15 @@ TEST_F(DatasetFields, ZR5) {
         FIELD(FacePulses, (1), 0x8001, {C - 8, {0x80, 1}}),
         FIELD(FaceChannel, (1), 7, {C - 6, {7}}),
         FIELD(FaceSecurity, (1), 3, {C - 5, {3}}),
-        FIELD_AS(GainDivide, (), 3, 0),
+        FIELD_AS(PulseMultiplier, (), 4, 1),
+        FIELD_AS(ChannelSecurity, (1), 4, 0),
+        ABSENT(UserChanged), ABSENT(GainDivide),
     });
     // clang-format on
+    ZR5Dataset read_only(context);
+    read_only.OpenArray(patched(patched(cr5(), C + 23, {200}), C + 591, {'E', 0x7F, 'R'}));
+    EXPECT_EQ(read_only.BDType(), "200");
+    EXPECT_EQ(read_only.CCNETCurrency(1) + read_only.CCNETCurrency(3), "E R");
     EXPECT_THAT(prompts.said(), ElementsAre("INVALID IDOO3CHANNEL", "INVALID IDOO3CHANNEL"));
 }
 
@@ -225,7 +236,13 @@ TEST_F(DatasetFields, ZT) {
         FIELD_AS(FacePosition, (1), "1", ""),
         FIELD_AS(DatasetHeaderType, (), 1, 5),
         FIELD_AS(SelfCal, (), false, true),
-        FIELD_AS(StackerRetryTime, (), 3, 0),
+        FIELD_AS(CCTExtendedMode, (), false, true),
+        FIELD_AS(CCNETPartName, (), "x", ""),
+        ABSENT(SlotWidth), ABSENT(StraightNoteThreshold), ABSENT(RatioMultiplier),
+        ABSENT(StackerRetryTime), ABSENT(FrontCalLevel), ABSENT(WindowedNotes), ABSENT(LensTape),
+        ABSENT(BeltHold), ABSENT(FlapStrim), ABSENT(TwistedNotes), ABSENT(UseRearFlapForPosition),
+        ABSENT(ZR4CheckSlot), ABSENT(CCNETCashboxRemoveTimeout),
+        WRITE_ONLY(set_TwistedNoteSlots(6)), WRITE_ONLY(ReplaceRamFile("any")),
     });
     // clang-format on
     EXPECT_THAT(prompts.said(),

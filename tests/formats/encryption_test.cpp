@@ -127,6 +127,16 @@ TEST_F(Encryption, ABadReplyWritesNothingAndTheNextOneIsRead) {
         << "the oversized reply ended the connection";
 }
 
+TEST_F(Encryption, TheRestOfARejectedReplyCannotAnswerALaterRequest) {
+    clsEncrpyt client;
+    prepare(client);
+    replies = {part_of(message("/*HEADER2:*/", noise(5000)), 0, 1500), success(noise(20))};
+    client.EncryptDataset();
+    EXPECT_EQ(client.Status, clsEncrpyt::kBadReply);
+    client.EncryptDataset();
+    EXPECT_EQ(client.Status, clsEncrpyt::kNotConnected);
+}
+
 TEST_F(Encryption, SilenceAndAShortReplyEndTheWait) {
     clsEncrpyt impatient(200ms);
     prepare(impatient);

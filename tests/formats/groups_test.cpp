@@ -84,6 +84,10 @@ TEST_F(Groups, ARefusalKeepsTheMembersBeforeIt) {
         EXPECT_EQ(group.Selected(), std::min(members, 1));
     }
     EXPECT_EQ(error_of([&] { group.OpenArray(patched(fg4({}), 5, {1})); }), kOutOfRange);
+
+    const Bytes too_many_interfaces = patched(fg4({file, file}), 256 + 33, {32});
+    EXPECT_EQ(error_of([&] { group.OpenArray(too_many_interfaces); }), kOutOfRange);
+    EXPECT_EQ(group.NumFiles(), 1);
 }
 
 TEST_F(Groups, EntriesMayShareAMemberButNotWithoutLimit) {

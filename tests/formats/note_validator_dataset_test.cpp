@@ -40,6 +40,11 @@ TEST_F(ZR3Image, FailuresAreReported) {
     EXPECT_FALSE(dataset.OpenFile(sandbox.write("empty", {})));
     dataset.OpenArray(part_of(cr3(), 0, 16000));
     EXPECT_FALSE(dataset.WriteFile(sandbox.file("short")));
+
+    const Bytes stump = patched(part_of(cr3(), 0, 300), 145, {0});
+    dataset.OpenArray(stump);
+    EXPECT_EQ(error_of([&] { dataset.MoveChannel(2, 16); }), kOutOfRange);
+    EXPECT_EQ(differences(dataset.image(), stump), "");
     dataset.ReplaceRamFile("any");
     EXPECT_THAT(prompts.said(), ElementsAre("Can't do this on zr3/4"));
 }

@@ -91,12 +91,13 @@ void TabledDataset::MoveChannel(int source_channel, int dest_channel) {
     if (dest < 1 || dest > kChannelCount) {
         throw RuntimeError(ErrorNumber::OutOfRange);
     }
+    // What lies furthest into the image comes first, so that a truncated one fails unchanged.
     const std::vector<int> faces = faces_of(source);
-    set_ValuePerChannel(dest, ValuePerChannel(source));
-    set_ValuePerChannel(source, 0);
     if (CCTExtendedMode()) {
         move_interface_data(source, dest);
     }
+    set_ValuePerChannel(dest, ValuePerChannel(source));
+    set_ValuePerChannel(source, 0);
     for (const int face : faces) {
         set_FaceChannel(face, dest);
     }
