@@ -7,7 +7,9 @@
 #include "simulator/abilities/downloads.h"
 #include "simulator/abilities/encrypted_link.h"
 #include "simulator/abilities/identity.h"
+#include "simulator/abilities/newer_options.h"
 #include "simulator/abilities/note_path.h"
+#include "simulator/abilities/older_options.h"
 #include "simulator/abilities/option_update.h"
 #include "simulator/abilities/storage.h"
 #include "simulator/device.h"
@@ -36,6 +38,8 @@ constexpr Entry kCatalogue[] = {
     entry<EncryptedLink>(),
 
     // Further abilities go here, where they can answer in place of the general ones below.
+    entry<NewerOptions>(),
+    entry<OlderOptions>(),
 
     entry<NotePath>(),
     entry<OlderDiagnostics>(),

@@ -1,50 +1,12 @@
 #include "gxphost/cctalk_key_operations.h"
 
 #include "gxphost/device_operations.h"
+#include "gxphost/key_area.h"
 #include "platform/secure_random.h"
 #include "services/texts.h"
 
 namespace tessmark {
 namespace {
-
-/// Where a block keeps its key, one digit a byte. The user's key follows it.
-struct KeyArea {
-    std::uint8_t block;
-    int offset;
-
-    static constexpr int kDigits = 6;
-    static constexpr int kUserKeySize = 7;
-    static constexpr std::uint8_t kEmpty = 0xFF;
-
-    bool has_key(const EeBlock& bytes) const { return bytes.at(offset) != kEmpty; }
-    bool has_user_key(const EeBlock& bytes) const { return bytes.at(offset + kDigits) != kEmpty; }
-
-    void clear_user_key(EeBlock& bytes) const {
-        ByteEditor(bytes).fill(offset + kDigits, kUserKeySize, kEmpty);
-    }
-
-    /// Throws TypeMismatch unless `key` is six digits.
-    void set_key(EeBlock& bytes, const QString& key) const {
-        const auto is_digit = [](QChar digit) { return digit >= '0' && digit <= '9'; };
-        if (key.size() != kDigits || !std::all_of(key.begin(), key.end(), is_digit)) {
-            throw RuntimeError(ErrorNumber::TypeMismatch);
-        }
-        for (int index = 0; index < kDigits; ++index) {
-            ByteEditor(bytes).set_u8(offset + index, key[index].digitValue());
-        }
-    }
-
-    QString key(const EeBlock& bytes) const {
-        QString text;
-        for (const std::uint8_t digit : ByteView(bytes).slice(offset, kDigits)) {
-            text += QString::number(digit);
-        }
-        return text;
-    }
-};
-
-constexpr KeyArea kKey{.block = 1, .offset = 3};
-constexpr KeyArea kDefaultKey{.block = 31, .offset = 0};
 
 QString random_key() {
     constexpr std::uint64_t kLowest = 100;
@@ -55,7 +17,7 @@ QString random_key() {
 
 bool write_key_block(Session& session, const EeBlock& bytes) {
     const bool written =
-        session.commands().write_ee_block(kKey.block, bytes, EeLayout::ZR3Type).ok();
+        session.commands().write_ee_block(kOlderKeyArea.block, bytes, kOlderKeyArea.layout).ok();
     if (!written) {
         session.prompts().fail(GetString(Text::ErrorWritingCctalkKey));
     }
@@ -64,17 +26,17 @@ bool write_key_block(Session& session, const EeBlock& bytes) {
 
 void make_default_key_valid(Session& session, EeBlock bytes) {
     Prompts& prompts = session.prompts();
-    if (!kKey.has_key(bytes)) {
-        kKey.set_key(bytes, random_key());
+    if (!kOlderKeyArea.has_key(bytes)) {
+        kOlderKeyArea.set_key(bytes, random_key());
         if (write_key_block(session, bytes)) {
-            prompts.tell(GetString(Text::DefaultCctalkKeySetTo) + ' ' + kKey.key(bytes));
+            prompts.tell(GetString(Text::DefaultCctalkKeySetTo) + ' ' + kOlderKeyArea.key(bytes));
         }
-    } else if (!kKey.has_user_key(bytes)) {
+    } else if (!kOlderKeyArea.has_user_key(bytes)) {
         prompts.inform(GetString(Text::DefaultCctalkKeySet));
     } else if (!prompts.confirm(GetString(Text::ConfirmResetUserCctalkKey))) {
         prompts.inform(GetString(Text::DefaultKeyNotSet));
     } else {
-        kKey.clear_user_key(bytes);
+        kOlderKeyArea.clear_user_key(bytes);
         if (write_key_block(session, bytes)) {
             prompts.inform(GetString(Text::CctalkKeyResetToDefault));
         }
@@ -98,7 +60,7 @@ KeyProtection Global::SetDefaultCcTalkKey(Session& session) {
         return state;
     }
     if (const PortGuard port = begin_exchange(session, kEepromPreamble)) {
-        if (const auto bytes = session.commands().read_ee_block(kKey.block)) {
+        if (const auto bytes = session.commands().read_ee_block(kOlderKeyArea.block)) {
             make_default_key_valid(session, *bytes);
         } else {
             session.prompts().fail(GetString(Text::EeMemoryReadError));
@@ -108,18 +70,18 @@ KeyProtection Global::SetDefaultCcTalkKey(Session& session) {
 }
 
 std::optional<QString> Global::SetDefaultKeyBlock31(Session& session) {
-    auto bytes = ReadEEBlock(session, kDefaultKey.block);
+    auto bytes = ReadEEBlock(session, kNewerKeyArea.block);
     if (!bytes) {
         return std::nullopt;
     }
-    kDefaultKey.clear_user_key(*bytes);
-    if (!kDefaultKey.has_key(*bytes)) {
-        kDefaultKey.set_key(*bytes, session.secrets().text(secret::kDefaultCcTalkKey));
+    kNewerKeyArea.clear_user_key(*bytes);
+    if (!kNewerKeyArea.has_key(*bytes)) {
+        kNewerKeyArea.set_key(*bytes, session.secrets().text(secret::kDefaultCcTalkKey));
     }
-    if (!WriteEEBlock(session, kDefaultKey.block, *bytes, EeLayout::ZR5Type)) {
+    if (!WriteEEBlock(session, kNewerKeyArea.block, *bytes, kNewerKeyArea.layout)) {
         return std::nullopt;
     }
-    return kDefaultKey.key(*bytes);
+    return kNewerKeyArea.key(*bytes);
 }
 
 }  // namespace tessmark

@@ -21,8 +21,8 @@ inline constexpr SecretKey kFixedKeyHigh{"FKHIGH", "52614097"};
 inline constexpr SecretKey kCcTalkCode{"ccCode"};
 /// The DES key that ccTalk devices hold until it is changed, in hexadecimal with byte 0 first.
 inline constexpr SecretKey kCcTalkDesKey{"ccDESKey", "0123456789ABCDEF"};
-/// The six digits that a validator without a default ccTalk key is given.
-inline constexpr SecretKey kDefaultCcTalkKey{"ccDefaultKey", "123456"};
+/// The six digits that a validator without a default ccTalk key is given, and is shown to have.
+inline constexpr SecretKey kDefaultCcTalkKey{"ccDefaultKey", "907381"};
 
 }  // namespace secret
 

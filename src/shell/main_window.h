@@ -90,6 +90,7 @@ private:
     void mnuBulkDownload_Click();
 
     // The editors of options and datasets, in option_editors.cpp.
+    void mnuMagHead_Click();
     void mnuSetCurOptions_Click();
     void show_validator_options();
     void show_device_settings();

@@ -36,6 +36,7 @@ void MDIFrm1::connect_commands() {
     wire(form_.mnuccTalk, Needs::FreePort, &MDIFrm1::mnuccTalk_Click);
     wire(form_.mnuDiagnostics, Needs::FreePort, &MDIFrm1::mnuDiagnostics_Click);
     wire(form_.mnuExit, Needs::Nothing, &MDIFrm1::mnuExit_Click);
+    wire(form_.mnuMagHead, Needs::FreePort, &MDIFrm1::mnuMagHead_Click);
     wire(form_.mnuOptions, Needs::FreePort, &MDIFrm1::mnuOptions_Click);
     wire(form_.mnueGXPOptions, Needs::FreePort, &MDIFrm1::mnueGXPOptions_Click);
     wire(form_.mnuSetCurOptions, Needs::Nothing, &MDIFrm1::mnuSetCurOptions_Click);

@@ -1,3 +1,5 @@
+#include "options/note_validator/ui/mag_head_window.h"
+#include "options/note_validator/ui/validator_options_window.h"
 #include "options/settings/ui/bezel_window.h"
 #include "options/settings/ui/settings_window.h"
 #include "options/ztfile/ui/file_editor_window.h"
@@ -7,6 +9,10 @@
 #include "widgets/controls.h"
 
 namespace tessmark {
+
+void MDIFrm1::mnuMagHead_Click() {
+    show_work_window<frmSetBD>();
+}
 
 void MDIFrm1::mnuSetCurOptions_Click() {
     if (download_in_progress) {
@@ -33,7 +39,7 @@ void MDIFrm1::mnuSetCurOptions_Click() {
 }
 
 void MDIFrm1::show_validator_options() {
-    set_command_enabled(MenuCommand::SetValidatorOptions, true);
+    show_work_window<frmValOptions>();
 }
 
 void MDIFrm1::show_device_settings() {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "options/note_validator/option_link.h"
+#include "options/note_validator/validator_options.h"
+
+/// What is written to the validator at once, apart from the other options. Each operation is true
+/// when it was written, reports its own failures and leaves the port closed.
+namespace tessmark::zr {
+
+/// The new address also becomes the program's.
+bool UpdateGXPAddress(OptionLink& link, std::uint8_t address);
+
+bool SetcctAddress(OptionLink& link, const ValidatorOptions& options, const QString& address);
+bool set_cctalk_key(OptionLink& link, const ValidatorOptions& options, const QString& digits);
+/// Erases the user's key, so that the validator falls back to the default one.
+bool ResetKey(OptionLink& link, ValidatorOptions& options);
+bool set_des_key(OptionLink& link, ValidatorOptions& options, const DesKey& key);
+
+}  // namespace tessmark::zr

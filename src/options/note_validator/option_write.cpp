@@ -1,0 +1,189 @@
+#include "options/note_validator/option_write.h"
+
+#include "base/scope_exit.h"
+#include "gxphost/device_operations.h"
+#include "options/note_validator/option_image.h"
+#include "services/files.h"
+#include "services/texts.h"
+
+namespace tessmark::zr {
+namespace {
+
+using gxp::Function;
+
+constexpr RetryParameters kConfigRetries{.timeout_seconds = 3, .retries = 2};
+constexpr int kDownloadAttempts = 4;
+constexpr const char* kImageFileName = "zropt.tmp";
+
+enum class ConfigArea : std::uint8_t { Settings = 0, Record = 1, Channels = 2 };
+/// The blocks of the record that an older validator takes.
+constexpr std::array<std::uint8_t, 3> kWritableRecordBlocks{0, 4, 5};
+
+Bytes ConfigBlockWrite(ConfigArea area, int number, ByteView data) {
+    Bytes parameters{gxp::byte_of(area), narrow<std::uint8_t>(number)};
+    append(parameters, data.slice(0, kBlockSize));
+    return gxp::request(Function::WriteConfigBlock, parameters);
+}
+
+std::vector<Bytes> config_requests(const Record& built, const ValidatorOptions& options) {
+    const Bytes sync = gxp::request(gxp::Command::Sync);
+    std::vector<Bytes> requests{sync, gxp::request(Function::StartConfigWrite), sync};
+    for (const int block : kWritableRecordBlocks) {
+        requests.push_back(
+            ConfigBlockWrite(ConfigArea::Record, block, ByteView(built).from(block * kBlockSize)));
+    }
+    const Bytes faces = encode_faces(Family::Older, options.ChannelAreaRead, options.FaceTable);
+    for (int block = 0; block < std::ssize(faces) / kBlockSize; ++block) {
+        requests.push_back(ConfigBlockWrite(ConfigArea::Channels, block + 1,
+                                            ByteView(faces).from(block * kBlockSize)));
+    }
+    requests.push_back(ConfigBlockWrite(ConfigArea::Settings, 1, build_settings_block(options)));
+    requests.push_back(gxp::request(Function::EndConfigWrite));
+    return requests;
+}
+
+bool WriteConfigData(OptionLink& link, const Record& built, const ValidatorOptions& options) {
+    const std::vector<Bytes> requests = config_requests(built, options);
+    link.begin_progress(static_cast<int>(requests.size()));
+    const ScopeExit hide_progress([&link] { link.end_progress(); });
+    const PortGuard port = link.open_port();
+    if (!port) {
+        return false;
+    }
+    link.commands().set_retry_parameters(kConfigRetries);
+    for (const Bytes& request : requests) {
+        if (!link.ask(request)) {
+            return false;
+        }
+        link.advance_progress();
+    }
+    return true;
+}
+
+/// 0 for a validator that has none. Empty when it is not known, as the wrong program must not run.
+std::optional<std::uint8_t> read_unit_code(OptionLink& link, const Features& has) {
+    const PortGuard port = link.open_port();
+    if (!port) {
+        return std::nullopt;
+    }
+    if (!has.unit_code_query) {
+        return 0;
+    }
+    const GxpReply reply = link.commands().send_command(Function::UnitType);
+    if (reply.is(gxp::Reply::CommandNotKnown) || reply.is(gxp::Reply::CannotProcess)) {
+        return 0;
+    }
+    return link.check(reply, 1) ? std::optional(reply[1]) : std::nullopt;
+}
+
+/// Whether `step` ran without an error. If not, `complaint` is shown in place of the error box.
+bool attempt(Prompts& prompts, const QString& complaint, const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const RuntimeError&) {
+        prompts.warn(complaint);
+        return false;
+    }
+}
+
+bool write_eeprom_switches(OptionLink& link, const ValidatorOptions& options) {
+    const auto write = [&](std::uint8_t number, void (*encode)(const Entries&, EeBlock&)) {
+        return link.edit_ee_block(number, EeLayout::ZR5Type,
+                                  [&](EeBlock& block) { encode(options.entries, block); });
+    };
+    return options.lacks_eeprom ||
+           ((!options.has.sio || write(eeprom::kSioBlock, encode_sio_options)) &&
+            (!options.has.writes_cctalk_settings || write(eeprom::kDesBlock, encode_des_switch)));
+}
+
+bool write_flag_byte(OptionLink& link, const ValidatorOptions& options) {
+    const PortGuard port = link.open_port();
+    return port &&
+           (!options.has.flag_byte ||
+            link.ask(gxp::request(Function::OptionByte, {gxp::kWrite, build_flags(options)})));
+}
+
+std::optional<int> start_download(Prompts& prompts, const QString& path, DownloadWatcher& watcher,
+                                  const DownloadWatcher::Observer& observer) {
+    for (int left = kDownloadAttempts;;) {
+        const DownloadWatcher::Start started = watcher.start_ram_file(path, observer);
+        if (started) {
+            return started.block_count;
+        }
+        if (--left == 0) {
+            report_download_failure(prompts, started.failure);
+            return std::nullopt;
+        }
+    }
+}
+
+}  // namespace
+
+bool require_default_address(Session& session) {
+    const bool is_default = session.commands().get_address() == 0;
+    if (!is_default) {
+        session.prompts().fail(GetString(Text::DownloadError) + " : " +
+                               GetString(Text::GxpAddress) + " > 0");
+    }
+    return is_default;
+}
+
+bool require_same_validator(Session& session, const ValidatorOptions& options) {
+    // The queries leave the port open.
+    const PortGuard port([&session] { session.commands().close_port(); });
+    const auto differs = [&session](Text complaint) {
+        session.prompts().tell(GetString(complaint));
+        return false;
+    };
+    if (GetSerialNumber(session) != options.ReadSerial) {
+        return differs(Text::UnitSerialNumberChanged);
+    }
+    if (options.firmware.is_newer() && GetFullFirmware(session) != options.ReadFirmware) {
+        return differs(Text::UnitFirmwareChanged);
+    }
+    return GetDataset(session) == options.ReadDataset || differs(Text::UnitDatasetChanged);
+}
+
+bool write_older_options(OptionLink& link, const Record& built, const ValidatorOptions& options) {
+    if (!link.trapped("WriteConfigData", [&] { return WriteConfigData(link, built, options); })) {
+        return false;
+    }
+    const PortGuard port = link.open_port();
+    if (port) {
+        link.commands().send_command(gxp::Command::Reset);
+    }
+    return static_cast<bool>(port);
+}
+
+std::optional<int> DownloadZR5Options(OptionLink& link, const Record& built,
+                                      const ValidatorOptions& options, DownloadWatcher& watcher,
+                                      const DownloadWatcher::Observer& observer) {
+    const auto unit_code = read_unit_code(link, options.has);
+    if (!unit_code) {
+        return std::nullopt;
+    }
+    const QString program =
+        link.session().program_file(option_program_name(options.firmware.ModelName, *unit_code));
+    Bytes image;
+    std::optional<PrivateFolder> folder;
+    const auto build = [&] {
+        image = option_image(read_option_program(program), built, options, Destination::Device);
+    };
+    const auto store = [&] {
+        write_file_atomically(folder.emplace().file(kImageFileName), image, Readers::OwnerOnly);
+    };
+    Prompts& prompts = link.prompts();
+    if (!attempt(prompts, GetString(Text::ErrorOpeningOptionFile) + ' ' + program, build) ||
+        !attempt(prompts, GetString(Text::ErrorCreatingTempOptionFile) + ' ', store) ||
+        !write_eeprom_switches(link, options) || !write_flag_byte(link, options)) {
+        return std::nullopt;
+    }
+    return start_download(prompts, folder->file(kImageFileName), watcher, observer);
+}
+
+void report_download_failure(Prompts& prompts, std::int32_t code) {
+    prompts.warn(GetString(Text::DownloadError) + ' ' + Global::DownloadResultName(code));
+}
+
+}  // namespace tessmark::zr

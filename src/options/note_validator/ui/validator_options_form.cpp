@@ -1,0 +1,81 @@
+#include "options/note_validator/ui/validator_options_form.h"
+
+#include <QPushButton>
+
+#include "options/channeltree/ui/editor_parts.h"
+#include "options/note_validator/ui/channel_tab.h"
+#include "options/note_validator/ui/gxp_tab.h"
+#include "options/note_validator/ui/interface_tab.h"
+#include "options/note_validator/ui/key_panel.h"
+#include "options/note_validator/ui/mdb_tab.h"
+#include "options/note_validator/ui/pulse_panel.h"
+#include "options/note_validator/ui/sio_tab.h"
+#include "options/note_validator/ui/user_tab.h"
+#include "services/texts.h"
+#include "widgets/controls.h"
+
+namespace tessmark::zr {
+
+ValidatorOptionsForm::ValidatorOptionsForm(QWidget* window, const TabContext& context,
+                                           const Requests& requests)
+    : SSTab1(zt::editor_tabs("SSTab1")),
+      lblPrg1(plain_label("lblPrg1")),
+      bttnSave(named<QPushButton>("bttnSave", "&Save to file")),
+      bttnOK(named<QPushButton>("bttnOK", GetString(Text::OkButton))),
+      bttnCancel(named<QPushButton>("bttnCancel", GetString(Text::Cancel))),
+      options_(context.options),
+      keys_(new KeyPanel(context)),
+      gxp_(new GxpTab(context, requests.address_changed)),
+      interface_(new InterfaceTab(context, keys_)) {
+    window->setWindowTitle(GetString(Text::SetValidatorOptions));
+    const auto add = [this](Page page, OptionTab* tab, const QString& caption) {
+        pages_[page] = tab;
+        SSTab1->addTab(tab, caption);
+    };
+    add(kChannels,
+        new ChannelTab(context, new PulsePanel(context, requests.ask_low_width),
+                       [this] { FormatDisplay(); }),
+        GetString(Text::ChannelOptions));
+    add(kGxp, gxp_, GetString(Text::GxpParameters));
+    add(kInterface, interface_, GetString(Text::CctalkParametersTab));
+    add(kUser, new UserTab(context), GetString(Text::UserOptions));
+    add(kMdb, new MdbTab(context), GetString(Text::MdbParameters));
+    add(kSio, new SioTab(context), "SIO options");
+    for (const Page page : {kInterface, kMdb, kSio}) {
+        SSTab1->setTabVisible(page, false);
+    }
+
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(SSTab1);
+    layout->addLayout(button_row({bttnSave, bttnOK, bttnCancel}, {lblPrg1}));
+    bttnSave->hide();
+}
+
+void ValidatorOptionsForm::show_validator() {
+    FormatDisplay();
+    gxp_->show_address();
+    keys_->show_keys();
+}
+
+void ValidatorOptionsForm::FormatDisplay() {
+    const Features& has = options_.has;
+    for (OptionTab* page : pages_) {
+        page->show_options();
+    }
+    SSTab1->setTabText(kGxp, GetString(has.mdb ? Text::GxpParametersTab : Text::GxpParameters));
+    SSTab1->setTabText(kInterface, GetString(interface_->caption()));
+    SSTab1->setTabVisible(kInterface, has.key_block);
+    SSTab1->setTabVisible(kMdb, has.mdb);
+    SSTab1->setTabVisible(kSio, has.sio);
+}
+
+void ValidatorOptionsForm::point_out(const QString* entry) const {
+    for (OptionTab* page : pages_) {
+        if (QLineEdit* box = page->box_of(entry)) {
+            SSTab1->setCurrentWidget(page);
+            mark_invalid(box);
+        }
+    }
+}
+
+}  // namespace tessmark::zr
