@@ -1,4 +1,4 @@
-#include "host_test.h"
+#include "support/program/host_test.h"
 
 namespace tessmark::test {
 namespace {

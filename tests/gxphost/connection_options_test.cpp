@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QStatusBar>
 
-#include "host_test.h"
+#include "support/program/host_test.h"
 #include "version_resource.h"
 
 namespace tessmark::test {

@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 
 #include "gxphost/cctalk_key_operations.h"
-#include "host_test.h"
+#include "support/program/host_test.h"
 
 namespace tessmark::test {
 namespace {

@@ -1,8 +1,8 @@
 #include "base/download_header.h"
 #include "gxphost/array_download.h"
 #include "gxphost/download_watcher.h"
-#include "host_test.h"
 #include "simulator/samples/samples.h"
+#include "support/program/host_test.h"
 
 namespace tessmark::test {
 namespace {

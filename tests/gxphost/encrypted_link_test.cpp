@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "host_test.h"
+#include "support/program/host_test.h"
 
 namespace tessmark::test {
 namespace {

@@ -102,7 +102,7 @@ void ChannelTab::connect_channel_editor() {
     events_.on(Combo2, QEvent::Wheel, [](QEvent&) { return true; });
     events_.on(Combo2, QEvent::KeyPress, [this](QEvent& event) {
         const int key = static_cast<QKeyEvent&>(event).key();
-        const bool steps = key >= Qt::Key_Home && key <= Qt::Key_PageDown;
+        const bool steps = (key >= Qt::Key_Home && key <= Qt::Key_PageDown) || QChar::isLetter(key);
         if (steps) {
             Combo2->showPopup();
         }

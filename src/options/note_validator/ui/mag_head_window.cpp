@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "options/note_validator/mag_head.h"
+#include "options/note_validator/ui/option_tab.h"
 #include "services/texts.h"
 #include "widgets/controls.h"
 
@@ -79,8 +80,7 @@ void frmSetBD::bttnSet_Click() {
         return;
     }
     const Choice& choice = kChoices.at(Combo1->currentIndex());
-    if (prompts().ask({GetString(Text::ConfirmValidatorType) + ' ' + choice.word, Icon::Question,
-                       Buttons::YesNoCancel}) != Answer::Yes) {
+    if (!zr::answers_yes(prompts(), GetString(Text::ConfirmValidatorType) + ' ' + choice.word)) {
         return;
     }
     const BusyPointer busy;

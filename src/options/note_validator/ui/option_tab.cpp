@@ -80,8 +80,8 @@ void OptionTab::handle(const QString& procedure, const Handler& handler) const {
     context_.handle(procedure, PortUse::None, handler);
 }
 
-bool OptionTab::confirm(const QString& question) const {
-    return prompts().ask({question, Icon::Question, Buttons::YesNoCancel}) == Answer::Yes;
+bool answers_yes(Prompts& prompts, const QString& question) {
+    return prompts.ask({question, Icon::Question, Buttons::YesNoCancel}) == Answer::Yes;
 }
 
 QString element(const QString& name, std::size_t index) {

@@ -18,6 +18,9 @@ class QLineEdit;
 
 namespace tessmark::zr {
 
+/// Offers Yes, No and Cancel.
+bool answers_yes(Prompts& prompts, const QString& question);
+
 /// What the tabs have of their window.
 struct TabContext {
     OptionLink& link;
@@ -54,8 +57,7 @@ protected:
     void on_device_click(QAbstractButton* button, Handler handler);
     void handle(const QString& procedure, const Handler& handler) const;
 
-    /// Only Yes of Yes, No and Cancel goes on.
-    bool confirm(const QString& question) const;
+    bool confirm(const QString& question) const { return answers_yes(prompts(), question); }
     void mark_changed() const { context_.OptionsChanged = true; }
 
     OptionLink& link() const { return context_.link; }

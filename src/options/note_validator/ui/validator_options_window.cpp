@@ -111,8 +111,7 @@ bool frmValOptions::refuses_close() {
 }
 
 bool frmValOptions::Form_QueryUnload() {
-    if (!OptionsChanged || prompts().ask({GetString(Text::ConfirmSaveParameters), Icon::Question,
-                                          Buttons::YesNoCancel}) != Answer::Yes) {
+    if (!OptionsChanged || !zr::answers_yes(prompts(), GetString(Text::ConfirmSaveParameters))) {
         return true;
     }
     // The apply closes the window itself, when it has ended well.

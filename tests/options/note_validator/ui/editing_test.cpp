@@ -1,6 +1,6 @@
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QImage>
-#include <QLineEdit>
 #include <QTreeWidget>
 
 #include "editor_test.h"
@@ -168,6 +168,8 @@ TEST_F(ZrEditorTest, ChannelsAreNotMergedAndARemovedOneLosesItsValue) {
     open_editor();
     const QStringList channels = rows_of(editor, "tv1");
     choose(editor, "Combo1", "Channel 2");
+    press(editor, "Combo2", Qt::Key_R);
+    find<QComboBox>(editor, "Combo2")->hidePopup();
     choose(editor, "Combo2", "Channel 3");
     choose(editor, "Combo2", "Channel 2");
     EXPECT_THAT(take_messages(), ElementsAre(GetString(Text::ChannelMergeNotSupported),

@@ -5,17 +5,12 @@
 #include <QGuiApplication>
 
 #include "simulator/abilities/newer_options.h"
-#include "support/program/program_test.h"
+#include "support/program/host_test.h"
 
 namespace tessmark::test {
 
-using sim::FaultKind;
-using sim::Model;
-using testing::ElementsAre;
-using testing::IsEmpty;
-
 /// The option editor beside a note validator.
-class ZrEditorTest : public ProgramTest {
+class ZrEditorTest : public HostTest {
 protected:
     static inline const QString kEditor = "frmValOptions";
 
@@ -47,16 +42,7 @@ protected:
         click(editor, button);
     }
 
-    void refuse(const Bytes& command, const Bytes& reply = {0xF8}) {
-        device().add_fault({.kind = FaultKind::Refusal, .command = command, .reply = reply});
-    }
-
-    /// The messages since the last call.
-    QStringList take_messages() {
-        QStringList said = prompts.said();
-        prompts.messages.clear();
-        return said;
-    }
+    void refuse(const Bytes& command) { answer(command, {0xF8}); }
 
     bool shows(const QString& control) {
         QWidget* widget = find(editor, control);

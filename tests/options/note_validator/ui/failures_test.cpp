@@ -70,7 +70,7 @@ TEST_F(ZrEditorTest, AValidatorWithoutEepromKeepsItsOtherOptions) {
     connect_to(Model::ZR5, "CCT");
     for (const Model model : {Model::ZR5, Model::ZR4}) {
         attach({.model = model, .interface = "CCT"});
-        refuse({0x30, 0x05, 0x3C}, {0xF5});
+        answer({0x30, 0x05, 0x3C}, {0xF5});
         open_editor();
         EXPECT_EQ(take_messages(),
                   is_older() ? QStringList() : QStringList{GetString(Text::NoEepromFound)});

@@ -99,7 +99,7 @@ TEST_F(ZrEditorTest, ANewGxpAddressIsFollowedAndThenBarsOk) {
     type(editor, "txtAddress", "80");
     for (const auto& [code, text] :
          {std::pair{0xF2, Text::UnknownCommandInValidator}, {0xF5, Text::ErrorSettingGxpAddress}}) {
-        refuse({0x30, 0x05, 0x36}, {static_cast<std::uint8_t>(code)});
+        answer({0x30, 0x05, 0x36}, {static_cast<std::uint8_t>(code)});
         confirm_click("bttnSetAddress");
         EXPECT_EQ(take_messages().last(), GetString(text));
         EXPECT_EQ(session().commands().get_address(), 0);
@@ -148,7 +148,7 @@ TEST_F(MagHeadDialog, SetsTheTypeAndReadsItBack) {
 
 TEST_F(MagHeadDialog, ReportsWhatCannotBeDone) {
     connect_to(Model::ZR4);
-    refuse({0x30, 0x05, 0x3F, 0x01}, {0xF0, 7});
+    answer({0x30, 0x05, 0x3F, 0x01}, {0xF0, 7});
     refuse({0x30, 0x05, 0x3F, 0x11});
     open_dialog();
     click(editor, "bttnSet");
@@ -159,7 +159,7 @@ TEST_F(MagHeadDialog, ReportsWhatCannotBeDone) {
     EXPECT_EQ(take_messages().last(), GetString(Text::SetBdTypeCommandError));
 
     device().clear_faults();
-    refuse({0x30, 0x05, 0x3F}, {0xF2});
+    answer({0x30, 0x05, 0x3F}, {0xF2});
     trigger("mnuMagHead");
     EXPECT_TRUE(says(Text::NeedsZr4Firmware110) && closes(kDialog));
 

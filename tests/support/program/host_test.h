@@ -9,7 +9,7 @@ using sim::Model;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// The program beside a validator, for tests that call the host layer.
+/// The program beside a validator, for tests that call the host layer or steer its replies.
 class HostTest : public ProgramTest {
 protected:
     GXPCommands& commands() { return session().commands(); }
