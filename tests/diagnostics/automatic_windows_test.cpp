@@ -301,6 +301,20 @@ TEST_F(Automatic, ALensTestThatRunsOutOfTimeResetsTheValidator) {
     EXPECT_TRUE(prompts.has_said(Text::UnableToResetValidator));
 }
 
+TEST_F(Automatic, TheSequenceHasTwoStepsAndTheOuterExitEndsTheProgram) {
+    QWidget* list = identify(kZr60Sync);
+    press(list, "lv1", Qt::Key_Return);
+    tests = window("frmAutoTests");
+    ASSERT_TRUE(eventually([&] { return enabled(tests, "bttnRun"); }));
+    find<QTimer>(tests, "Timer7")->start();
+    ASSERT_TRUE(eventually([&] { return ask(&Program::commands).size() == 2; }) && becomes_idle());
+
+    click(list, "bttnExit");
+    ASSERT_TRUE(closes("frmDiagnostics"));
+    EXPECT_EQ(ask(&Program::commands), (Bytes{1, 1, 4}));
+    EXPECT_EQ(device().count({0x30, 0x05, 0x13, 0x06}), 1);
+}
+
 struct BadFile {
     const char* name;
     std::function<void(Bytes&)> change;  ///< None removes the file.

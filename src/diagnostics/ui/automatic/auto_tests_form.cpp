@@ -37,11 +37,12 @@ AutoTestsForm::AutoTestsForm(QWidget* window)
       reply_panel(plain_label("reply_panel")),
       problem_panel(plain_label("problem_panel")) {
     List2->setWordWrap(true);
+    // A bar that comes later would wrap the lines anew, and push the last out of sight.
+    List2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     List2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    List2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    List2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     List1->setMaximumBlockCount(kMostDetailLines);
     List1->setReadOnly(true);
-    List2->setMinimumHeight(List2->fontMetrics().height() * 13);
 
     auto* Frame2 = named<QGroupBox>("Frame2", "Initialise");
     Frame2->setLayout(button_row({bttnInit}));
@@ -64,7 +65,7 @@ AutoTestsForm::AutoTestsForm(QWidget* window)
 QWidget* AutoTestsForm::make_tests_frame() {
     const int line = lv1->fontMetrics().height();
     lv1->setFixedHeight(line * 6);
-    lv1->setMinimumWidth(line * 19);
+    lv1->setMinimumWidth(line * 21);
     chkContinue->setChecked(true);
     Text1->setFrameStyle(QFrame::StyledPanel);
     Text1->setWordWrap(true);

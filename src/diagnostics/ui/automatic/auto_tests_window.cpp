@@ -43,6 +43,8 @@ frmAutoTests::frmAutoTests(const TestContext& context, const TimeLimits& limits)
     on(form_.lv1, &QTreeWidget::itemChanged, "lv1_Click", PortUse::None,
        [this] { update_commands(); });
 
+    Timer7.setParent(this);
+    Timer7.setObjectName("Timer7");
     Timer7.setSingleShot(true);
     Timer8.setSingleShot(true);
     on(&Timer7, &QTimer::timeout, "Timer7_Timer", PortUse::SkipWhenBusy, [this] {

@@ -28,7 +28,8 @@ frmTestPositon::frmTestPositon(const TestContext& context, QString ValidatorMode
                                                GetString(Text::PositionTestInstructionEnd));
     Label1->setWordWrap(true);
     const int line = fontMetrics().height();
-    lv1->setFixedSize(line * 30, line * 8);
+    lv1->setMinimumWidth(line * 30);
+    lv1->setFixedHeight(line * 8);
 
     auto* results = new QHBoxLayout;
     results->setSpacing(line);
