@@ -34,6 +34,11 @@ QString interface_label(const QString& code) {
     return code;
 }
 
+bool reports_software_error(const GxpReply& poll) {
+    const ByteView bytes = poll.bytes();
+    return std::count(bytes.begin(), bytes.end(), gxp::byte_of(gxp::Reply::SoftwareError)) != 0;
+}
+
 /// One read of a device. A step that gives false has told the user why.
 class DeviceRead {
 public:
@@ -99,6 +104,9 @@ bool DeviceRead::connect() {
     }
     const GxpReply poll = commands_.poll();
     if (poll.is(gxp::Reply::KeyNotSet)) {
+        if (reports_software_error(poll)) {
+            return fail(Text::UploadSoftwareError);
+        }
         port_.close();
         if (!negotiate_key()) {
             return false;
@@ -298,10 +306,7 @@ std::optional<Text> poll_failure(const GxpReply& reply, Text no_response, Text s
     if (!reply.ok() && !reply.is(gxp::Reply::SoftwareError)) {
         return no_response;
     }
-    const ByteView bytes = reply.bytes();
-    const bool broken =
-        std::count(bytes.begin(), bytes.end(), gxp::byte_of(gxp::Reply::SoftwareError)) != 0;
-    return broken ? std::optional(software_error) : std::nullopt;
+    return reports_software_error(reply) ? std::optional(software_error) : std::nullopt;
 }
 
 }  // namespace tessmark::zt

@@ -4,6 +4,7 @@
 
 #include "formats/latin1.h"
 #include "options/configtable/interface_block.h"
+#include "options/settings/field_rules.h"
 #include "services/numbers.h"
 
 namespace tessmark::zt {
@@ -201,8 +202,9 @@ void decode_identity(ByteView bytes, OptionState& state) {
         return from_latin1(latin1::upper_case(text.substr(0, text.find('\0'))));
     };
     const bool has_identity = kIsZr61(state.target);
-    state.load_text(Field::ManufacturerId,
-                    has_identity ? shown(kManufacturerId, kManufacturerIdLength) : "");
+    state.load_text(
+        Field::ManufacturerId,
+        has_identity ? tidy_manufacturer_id(shown(kManufacturerId, kManufacturerIdLength)) : "");
     state.load_text(Field::ProductCode,
                     has_identity ? shown(kProductCode, kProductCodeLength) : "");
 }

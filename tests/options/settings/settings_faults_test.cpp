@@ -38,6 +38,7 @@ TEST_F(SettingsFaults, EachFailedStepOfTheReadHasItsMessageAndClosesThePort) {
     const std::pair<sim::Fault, Text> cases[] = {
         {refusal({0x07}, {0xF8}), Text::UploadNoResponseToPoll},
         {refusal({0x07}, {0xF0, 0xE8, 0xF6}), Text::UploadSoftwareError},
+        {refusal({0x07}, {0xFA, 0xF6}), Text::UploadSoftwareError},
         {cut_short({0x0C}), Text::NoResponseToSerialNumber},
         {refusal({0x30, 0x05, 0x47}, {0xF2}), Text::CommandNotImplemented},
         {refusal({0x30, 0x05, 0x71}, {0xF2}), Text::ConfigTableStartNotImplemented},
@@ -85,6 +86,7 @@ TEST_F(SettingsFaults, ADeviceThatDemandsEncryptionIsReadOnTheCurrentPort) {
     device().command("encryption on");
     open();
     ASSERT_TRUE(is_ready());
+    EXPECT_THAT(prompts.said(), ElementsAre());
     EXPECT_EQ(session().ComPort, kPort);
     EXPECT_EQ(rows_of(editor, "lvIFList").size(), 7);
     EXPECT_EQ(channel_nodes(editor).size(), 3);

@@ -130,7 +130,8 @@ void ChannelEditors::finish_box(BoxEditor& editor, Trigger trigger) {
 
 void ChannelEditors::close_box(BoxEditor& editor) {
     editor.channel = 0;
-    if (editor.controls.box->hasFocus()) {
+    // Not `hasFocus`: just after a message box, the window is not yet active again.
+    if (form_.tv1->window()->focusWidget() == editor.controls.box) {
         form_.tv1->setFocus();
     }
     editor.controls.caption->hide();

@@ -24,7 +24,8 @@ public:
     /// Before the key takes effect.
     void on_key_down(QWidget* control, std::function<void()> action);
     void on_enter(QWidget* control, std::function<void()> action);
-    /// When the focus goes to another control, and not merely to a menu or a message box.
+    /// When the focus goes to another control, and not merely to a menu or a message box. A
+    /// click that takes the focus goes no further when the action puts up a box of its own.
     void on_leave(QWidget* control, std::function<void()> action);
 
 private:
@@ -37,6 +38,8 @@ private:
     bool eventFilter(QObject* control, QEvent* event) override;
 
     std::vector<Watch> watches_;
+    /// Whether a modal box has come up since a control was last left.
+    bool interrupted_ = false;
 };
 
 }  // namespace tessmark::zt

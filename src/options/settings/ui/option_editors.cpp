@@ -142,8 +142,6 @@ void OptionEditors::show_device() {
     form_.cmbCCTSecurity->clear();
     form_.cmbCCTSecurity->addItems(FillCctSecurityList(record_).entries);
     show_ledger_channels();
-    state_.load_text(Field::ManufacturerId,
-                     tidy_manufacturer_id(state_.text(Field::ManufacturerId)));
     form_.show_des_key(state_.des_key);
     form_.show_state(state_);
 }

@@ -7,6 +7,11 @@
 #include "widgets/controls.h"
 
 namespace tessmark {
+namespace {
+
+constexpr QPoint kPosition(20, 2);
+
+}  // namespace
 
 frmZTSettings::frmZTSettings(Session& session, Workspace& workspace)
     : WorkWindow(session, workspace, "frmZTSettings"),
@@ -33,6 +38,7 @@ frmZTSettings::frmZTSettings(Session& session, Workspace& workspace)
       watcher_(session) {
     setWindowTitle(GetString(Text::ZtTargetSettings));
     set_fixed_border();
+    set_preferred_position(kPosition);
     connect(form_.SSTab1, &QTabWidget::currentChanged, form_.lblDesc,
             [tabs = form_.SSTab1, label = form_.lblDesc](int tab) {
                 label->setText(tabs->tabText(tab));

@@ -11,6 +11,8 @@ namespace {
 using zt::FileEditorForm;
 using zt::ZTSettingsRecord;
 
+constexpr QPoint kPosition(33, 33);
+
 struct PulseBox {
     std::uint8_t ZTSettingsRecord::*field;
     std::uint8_t reset_value;
@@ -42,6 +44,7 @@ frmZTOptions::frmZTOptions(Environment& environment, Workspace& workspace)
                 .box_opened = [this] { DatasetChanged = true; }}) {
     setWindowTitle(GetString(Text::EditorTitle));
     set_fixed_border();
+    set_preferred_position(kPosition);
     on_click(form_.bttnOpenFile, [this] { bttnOpenFile_Click(); });
     on_click(form_.next, [this] { step_tab(1); });
     on_click(form_.previous, [this] { step_tab(-1); });
