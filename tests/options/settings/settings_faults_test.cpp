@@ -80,6 +80,18 @@ TEST_F(SettingsFaults, ADamagedTableIsReportedAndNeverOffered) {
     EXPECT_TRUE(closes("frmZTSettings"));
 }
 
+TEST_F(SettingsFaults, AMultiplierTooLargeForItsBoxIsMentionedOnceAndKept) {
+    start_with({.model = Model::ZT60});
+    set_table(38, {0, 0x03, 0xE8});
+    open();
+    click_cell(editor, "lvMDB", 1, 1);
+    enter(editor, "txtMDB", "65000");
+    EXPECT_THAT(prompts.said(), ElementsAre("Please enter a valid value [1,255].",
+                                            "65000 is not a valid value setting."));
+    EXPECT_EQ(text_of(editor, "txtGXPMult"), "");
+    EXPECT_EQ(channel_nodes(editor).front(), "Channel 1 (GBP 5000) Pulses: 5");
+}
+
 TEST_F(SettingsFaults, ADeviceThatDemandsEncryptionIsReadOnTheCurrentPort) {
     start_with({.model = Model::ZT60});
     settings().set_number(setting::kPort, kPort + 1);

@@ -160,20 +160,30 @@ void ChannelEditors::txtGXPMult_Change() {
 
 void ChannelEditors::commit_if(bool changed) {
     if (changed) {
-        UpdateZTDataDisplay();
+        redraw();
         host_.committed();
     }
 }
 
-void ChannelEditors::UpdateZTDataDisplay() {
+void ChannelEditors::redraw() {
     form_.show_record(host_.record, host_.variant);
-    const QString multiplier = QString::number(host_.record.ValueMultiplier);
-    if (host_.record.ValueMultiplier == 0) {
+    const std::int32_t multiplier = host_.record.ValueMultiplier;
+    const QString text =
+        multiplier <= host_.variant.highest_multiplier ? QString::number(multiplier) : QString();
+    if (multiplier == 0) {
         form_.txtGXPMult->hide();
         form_.lblMult->hide();
-    } else if (form_.txtGXPMult->text() != multiplier) {
-        // A device may hold more than its box takes, and then keeps it.
-        form_.txtGXPMult->setText(entries_.multiplier(multiplier) ? multiplier : QString());
+    } else if (form_.txtGXPMult->text() != text) {
+        form_.txtGXPMult->setText(text);
+    }
+}
+
+void ChannelEditors::UpdateZTDataDisplay() {
+    redraw();
+    // A device may hold more than its box takes, and then keeps it. That is said once, and not
+    // again after every edit.
+    if (host_.record.ValueMultiplier != 0) {
+        entries_.multiplier(QString::number(host_.record.ValueMultiplier));
     }
 }
 

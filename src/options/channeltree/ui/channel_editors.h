@@ -24,6 +24,7 @@ class ChannelEditors {
 public:
     ChannelEditors(const ChannelForm& form, EditorHost host);
 
+    /// Shows a record that has just been read.
     void UpdateZTDataDisplay();
     /// Closes whatever is open without storing it, for when the record is about to be replaced.
     void discard_edits();
@@ -47,6 +48,7 @@ private:
     void close_box(BoxEditor& editor);
     void txtGXPMult_Change();
     void commit_if(bool changed);
+    void redraw();
 
     const ChannelForm& form_;
     EditorHost host_;

@@ -34,9 +34,9 @@ private:
     void connect_des_key();
 
     template <class Sender, class Signal>
-    void on(Sender* sender, Signal signal, const char* event, std::function<void()> handler) {
-        QObject::connect(sender, signal, &events_,
-                         named_handler(sender, event, std::move(handler)));
+    void on(Sender* sender, Signal signal, const char* event,
+            const std::function<void()>& handler) {
+        QObject::connect(sender, signal, &events_, named_handler(sender, event, handler));
     }
     std::function<void()> named_handler(QObject* control, const char* event,
                                         std::function<void()> handler);
