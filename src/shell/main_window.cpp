@@ -8,6 +8,8 @@
 #include <QProgressBar>
 #include <QTimer>
 
+#include "base/scope_exit.h"
+
 namespace tessmark {
 namespace {
 
@@ -153,22 +155,22 @@ void MDIFrm1::closeEvent(QCloseEvent* event) {
 
 void MDIFrm1::try_to_exit() {
     exit_pending_ = true;
-    if (unloaded_ || handlers_.running()) {
+    // Closing a window lets events run, and an attempt among them would ask its question twice.
+    if (unloaded_ || handlers_.running() || std::exchange(closing_windows_, true)) {
         return;
     }
+    const ScopeExit done([this] { closing_windows_ = false; });
     for (auto windows = open_windows(); !windows.empty(); windows = open_windows()) {
         const QPointer<WorkWindow> window = windows.back();
         window->unload();
         if (window && !window->unloaded()) {
-            // One that refuses keeps the program running; one that only waits takes it along.
-            exit_pending_ = window->closing();
+            // One that declines, now or later, cancels the exit; one that closes resumes it.
             return;
         }
     }
-    if (!std::exchange(unloaded_, true)) {
-        handlers_.run("MDIForm_Unload", PortUse::None, [this] { MDIForm_Unload(); });
-        close();
-    }
+    unloaded_ = true;
+    handlers_.run("MDIForm_Unload", PortUse::None, [this] { MDIForm_Unload(); });
+    close();
 }
 
 void MDIFrm1::resume_exit() {

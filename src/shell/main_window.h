@@ -35,6 +35,7 @@ public:
 
     QWidget* frame() override { return this; }
     void add_window(WorkWindow* window) override;
+    void cancel_exit() override { exit_pending_ = false; }
     void disable_mnu_options() override;
     void enable_all_options() override;
     void set_command_enabled(MenuCommand command, bool enabled) override;
@@ -158,6 +159,7 @@ private:
     QPointer<WorkWindow> active_window_;
     bool settings_loaded_ = false;
     bool exit_pending_ = false;
+    bool closing_windows_ = false;
     bool unloaded_ = false;
 };
 

@@ -240,6 +240,9 @@ bool WorkWindow::try_to_unload() {
         may_close = !busy && Form_QueryUnload();
     });
     if (!may_close) {
+        if (!close_pending_) {
+            stay_open();
+        }
         return false;
     }
     unload_begun_ = true;
@@ -252,6 +255,13 @@ bool WorkWindow::try_to_unload() {
         owner_->resume_closing();
     }
     return true;
+}
+
+void WorkWindow::stay_open() {
+    for (WorkWindow* owner = owner_; owner != nullptr; owner = owner->owner_) {
+        owner->close_pending_ = false;
+    }
+    workspace_.cancel_exit();
 }
 
 bool WorkWindow::unload_children() {

@@ -116,6 +116,8 @@ private:
     void grow_with_contents();
     void adopt(WorkWindow* child);
     bool try_to_unload();
+    /// Calls off the closing of all that wait for this window: its owners, and the program.
+    void stay_open();
     bool unload_children();
     void resume_closing();
     QWidget* outer_frame();

@@ -20,6 +20,8 @@ public:
     virtual QWidget* frame() = 0;
     /// Takes ownership of `window` and puts it, still hidden, into the client area.
     virtual void add_window(WorkWindow* window) = 0;
+    /// A window has declined to close, so an exit that was waiting for it is off.
+    virtual void cancel_exit() = 0;
 
     /// Disables the work commands. Called when a work window opens.
     virtual void disable_mnu_options() = 0;

@@ -24,10 +24,12 @@ public:
     }
 
     bool refuses = false;
+    std::function<bool()> agrees = [] { return true; };
 
 private:
     void Form_Activate() override { note("activated"); }
     bool refuses_close() override { return refuses; }
+    bool Form_QueryUnload() override { return agrees(); }
     /// As one that closes a port does, it lets events run, among them a second attempt to close.
     void Form_Unload() override {
         close();
@@ -73,6 +75,43 @@ TEST_F(WorkWindows, AWindowThatRefusesKeepsTheProgramRunning) {
     ASSERT_TRUE(closes("probe"));
     pause_for(50ms);
     EXPECT_TRUE(main_window()->isVisible());
+}
+
+TEST_F(WorkWindows, AnExitThatHadToWaitIsCalledOffByOneCancel) {
+    Probe* owner = open("owner");
+    auto* child = owner->open_child<Probe>(session(), workspace(), "child", diary);
+    int questions = 0;
+    child->agrees = [&] { return ++questions > 1; };
+    const when working([&] { return session().port_gate().busy(); },
+                       [&] { main_window()->close(); });
+    child->work();
+    ASSERT_TRUE(eventually([&] { return questions > 0; }));
+    pause_for(50ms);
+    ASSERT_EQ(questions, 1);
+    ASSERT_FALSE(owner->closing());
+
+    child->unload();
+    ASSERT_TRUE(closes("child"));
+    pause_for(50ms);
+    ASSERT_NE(open_window("owner"), nullptr);
+    owner->unload();
+    trigger("mnuHelpContents");
+    pause_for(300ms);
+    EXPECT_TRUE(main_window()->isVisible());
+}
+
+TEST_F(WorkWindows, TwoAttemptsToExitAskOnce) {
+    int questions = 0;
+    open("probe")->agrees = [&] {
+        pause_for(20ms);
+        return ++questions > 1;
+    };
+    main_window()->close();
+    main_window()->close();
+    ASSERT_TRUE(eventually([&] { return questions > 0; }));
+    pause_for(100ms);
+    EXPECT_EQ(questions, 1);
+    exit();
 }
 
 TEST_F(WorkWindows, ASecondUserOfThePortIsRefusedOrSkippedButNeverNested) {
