@@ -69,7 +69,7 @@ PortGuard GXPProc::open_port(int port, std::uint8_t address, Entry entry) {
     const auto& open = entry == Entry::Usb ? library_.OpenGXPComPortUSB : library_.OpenGXPComPort;
     const auto& close =
         entry == Entry::Usb ? library_.CloseGXPComPortUSB : library_.CloseGXPComPort;
-    if (open(&record_) == 0 && record_.response_status != EGXP_PORT_ALREADY_OPEN) {
+    if (open(&record_) == 0) {
         return {};
     }
     return PortGuard([&close] { close(); });

@@ -170,6 +170,33 @@ TEST_F(ConnectionOptions, TheLanguageIsStoredAtOnceAndFoundAgainByItsCode) {
               "0");
 }
 
+TEST_F(ConnectionOptions, WhatCouldNotBeReadAtTheOpeningIsNotOverwrittenByOk) {
+    start_with({});
+    expects_error_trap = true;
+    QFile::remove(sandbox.program_file("ISO-639-2_utf-8.txt"));
+    QWidget* options = open_options();
+    EXPECT_EQ(prompts.said().filter("GetLangName of Module Global").size(), 1);
+    click(options, "Option1_de");
+    // As a keyring that is unlocked only now would have it.
+    secrets().set_text(secret::kCcTalkCode, "246802");
+    press_to_close("bttnOK");
+    EXPECT_EQ(secrets().text(secret::kCcTalkCode), "246802");
+    EXPECT_EQ(settings().text(setting::kCountryCode), "de");
+}
+
+TEST_F(ConnectionOptions, ThePortIsNotChangedUnderAnActivity) {
+    start_with({});
+    qputenv("TESSMARK_PORTS", qgetenv("TESSMARK_PORTS") + ",8=/dev/null");
+    QWidget* options = open_options();
+    const PortLease lease = session().port_gate().try_acquire();
+    choose(options, "cmbPort", "COM8");
+    EXPECT_EQ(text_of(options, "cmbPort"), "COM7");
+    type(options, "cmbPort", "COM8");
+    click(options, "bttnOK");
+    EXPECT_EQ(session().ComPort, kPort);
+    EXPECT_EQ(prompts.said(), QStringList(2, GetString(Text::PortInUseByAnotherActivity)));
+}
+
 TEST_F(ConnectionOptions, AnOldDriverIsMentionedOnceAndItsInstallerRun) {
     QDir().mkpath(sandbox.file("system32/drivers"));
     sandbox.write("system32/drivers/ftser2k.sys", driver_file("1.10"));

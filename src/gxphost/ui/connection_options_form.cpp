@@ -95,7 +95,8 @@ QWidget* ConnectionOptionsForm::address_tab() {
 QWidget* ConnectionOptionsForm::cctalk_tab() {
     txtCode = named<QLineEdit>("txtCode");
     txtCode->setMaxLength(kCcTalkCodeLength);
-    txtCode->setFixedWidth(txtCode->fontMetrics().horizontalAdvance('0') * kCcTalkCodeLength * 2);
+    txtCode->setEchoMode(QLineEdit::PasswordEchoOnEdit);
+    txtCode->setFixedWidth(txtCode->fontMetrics().horizontalAdvance('0') * kCcTalkCodeLength * 3);
     return field_page(plain_label("lblCode", GetString(Text::CctalkKey)), txtCode);
 }
 

@@ -15,6 +15,7 @@
 #include "gxphost/port_list.h"
 #include "gxphost/ui/port_combo.h"
 #include "gxphost/ui/usb_port_window.h"
+#include "services/error_trap.h"
 #include "services/texts.h"
 #include "widgets/controls.h"
 #include "widgets/key_boxes.h"
@@ -85,8 +86,11 @@ void frmOptions::load_ports() {
 void frmOptions::load_languages() {
     const QString& folder = session_.program_folder();
     language_codes_ = LanguageObject::available_codes(folder);
+    bool has_names = true;
     for (const QString& code : std::as_const(language_codes_)) {
-        const QString name = Global::GetLangName(folder, code);
+        QString name;
+        has_names = has_names && trap_errors(prompts(), in_module("Global", "GetLangName"),
+                                             [&] { name = Global::GetLangName(folder, code); });
         form_.add_language(code, name.isEmpty() ? code : name);
     }
     const Settings& settings = session_.settings();
@@ -100,8 +104,18 @@ void frmOptions::load_languages() {
     }
 }
 
+bool frmOptions::may_choose(int port) {
+    // A sequence that opens the port again would carry on with another validator.
+    return port == session_.ComPort || require_free_port(session_);
+}
+
 void frmOptions::cmbPort_Click() {
-    session_.ComPort = COM_ENUM::port_of_combo(*form_.cmbPort);
+    const int port = COM_ENUM::port_of_combo(*form_.cmbPort);
+    if (!may_choose(port)) {
+        cmbPort_DropDown();
+        return;
+    }
+    session_.ComPort = port;
     if (!old_com_port_list) {
         check_adapter_driver();
     }
@@ -195,6 +209,9 @@ void frmOptions::bttnOK_Click() {
         return;
     }
     const int port = COM_ENUM::port_of_combo(*form_.cmbPort);
+    if (!may_choose(port)) {
+        return;
+    }
     // The boxes never show the stored key, so a zero in any of them means "leave it".
     if (std::find(key->begin(), key->end(), 0) == key->end()) {
         FixedKey::from_bytes(*key).save(session_.secrets());
@@ -206,7 +223,10 @@ void frmOptions::bttnOK_Click() {
     settings.set_text(setting::kCountryCode, language_code_);
     settings.set_number(setting::kPort, port);
     settings.set_flag(setting::kUsb, session_.UsbPortMode);
-    session_.secrets().set_text(secret::kCcTalkCode, form_.txtCode->text());
+    // An untouched box may be empty only because the keyring was locked when the window opened.
+    if (form_.txtCode->isModified()) {
+        session_.secrets().set_text(secret::kCcTalkCode, form_.txtCode->text());
+    }
     accepted_ = true;
     unload();
 }

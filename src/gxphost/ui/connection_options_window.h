@@ -29,6 +29,8 @@ private:
     void load_ports();
     void load_languages();
 
+    /// False, after a message, for a change of port while an activity uses the current one.
+    bool may_choose(int port);
     void cmbPort_Click();
     void cmbPort_DropDown();
     void check_adapter_driver();
