@@ -68,6 +68,12 @@ void Channels::credit(int number) {
     }
 }
 
+void Channels::leave_escrow(int number) {
+    if (Channel* channel = with_row(number)) {
+        channel->in_escrow = false;
+    }
+}
+
 void Channels::empty_escrow() {
     for (Channel& channel : channels_) {
         channel.in_escrow = false;

@@ -42,6 +42,8 @@ public:
 
     void note_in_escrow(int number);
     void credit(int number);
+    /// Puts out one channel's escrow light, so that its button shows its inhibit again.
+    void leave_escrow(int number);
     void empty_escrow();
 
     /// The mask with one channel switched over, and every channel without a button inhibited.

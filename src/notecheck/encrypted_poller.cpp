@@ -200,11 +200,14 @@ bool EncryptedPoller::set_inhibits(ChannelMask mask) {
         state_.flash(Side::Master);
         return true;
     }
-    // The mask may have been taken although the command after it failed.
-    const ChannelMask shown = state_.channels.enabled;
-    link_.send_quietly("SET INHIBITS",
-                       request(Command::SetInhibits, {low_byte(shown), high_byte(shown)}),
-                       Encryption::On);
+    // The mask may have been taken although its reply was lost, or the command after it failed.
+    // SYNC comes first, since after a lost reply the validator takes any other for a repetition.
+    if (link_.send_quietly("SYNC", request(Command::Sync), Encryption::Off).answered()) {
+        const ChannelMask shown = state_.channels.enabled;
+        link_.send_quietly("SET INHIBITS",
+                           request(Command::SetInhibits, {low_byte(shown), high_byte(shown)}),
+                           Encryption::On);
+    }
     return false;
 }
 

@@ -58,6 +58,7 @@ void NoteCheck::toggle_channel(int number) {
     const ChannelMask mask = state.channels.toggled(number);
     if (poller_->set_inhibits(mask)) {
         state.channels.enabled = mask;
+        state.channels.leave_escrow(number);
     }
 }
 

@@ -158,7 +158,14 @@ bool PlainPoller::set_inhibits(ChannelMask mask) {
     ShowReply(mask.any() ? send(Text::LogCommandEnable, Command::Enable)
                          : commands_.send_command(Command::Disable),
               state_.reply_panel);
-    return send_inhibits(mask);
+    if (send_inhibits(mask)) {
+        return true;
+    }
+    // The last channel stays enabled after all, which is no use in a disabled validator.
+    if (mask.none()) {
+        commands_.send_command(Command::Enable);
+    }
+    return false;
 }
 
 void PlainPoller::reject() {

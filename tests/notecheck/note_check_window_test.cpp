@@ -135,6 +135,26 @@ TEST_P(NoteCheckOnEitherLink, AButtonAgreesWithTheDeviceWhateverItRefuses) {
     device().add_fault({.kind = FaultKind::Refusal, .command = {0x0A}, .times = 1});
     click(check, button_of(2));
     EXPECT_EQ(state_of(2) == ChannelState::Enabled, (device().state().open_channels & 0b10) != 0);
+
+    if (state_of(2) == ChannelState::Enabled) {
+        click(check, button_of(2));
+    }
+    click(check, button_of(1));
+    device().add_fault({.kind = FaultKind::Refusal, .command = {0x02}, .times = 1});
+    click(check, button_of(3));
+    EXPECT_EQ(state_of(3), ChannelState::Enabled);
+    EXPECT_TRUE(device().state().enabled);
+}
+
+TEST_F(NoteCheck, AChannelShownAsBlockedTakesNoNotesAfterALostReply) {
+    open(sim::Model::ZT60, true);
+    click(check, "bttnStart");
+    click(check, button_of(2));
+    device().add_fault({.kind = FaultKind::LostReply, .command = {0x02}, .times = 3});
+    click(check, button_of(2));
+    EXPECT_TRUE(prompts.has_said("COMMAND TIME-OUT"));
+    EXPECT_EQ(state_of(2), ChannelState::Inhibited);
+    EXPECT_EQ(device().state().open_channels, 0b101);
 }
 
 TEST_P(NoteCheckOnEitherLink, ATicketShowsItsBarCodeUnlessTheCountIsBeyondTheReply) {
