@@ -47,7 +47,7 @@ const Operation kOperations[] = {
      {},
      false},
     {"SetDefaultKeyBlock31",
-     [](Session& s) { return Global::SetDefaultKeyBlock31(s).value_or(""); }, "123456", kEepromRead,
+     [](Session& s) { return Global::SetDefaultKeyBlock31(s).value_or(""); }, "907381", kEepromRead,
      Text::ErrorOpeningPort, Text::ValidatorCommsError, Text::EeMemoryReadError},
     {"GetDeviceTypeText", Global::GetDeviceTypeText, "ZT00604081507000", kFirmwareText,
      Text::UnableToOpenPort, Text::NoValidatorFound},
