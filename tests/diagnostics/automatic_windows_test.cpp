@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QListWidget>
 
+#include "diagnostics/automatic/calibration_parts.h"
 #include "diagnostics/ui/automatic/auto_tests_window.h"
 #include "diagnostics/ui/automatic/diagrams.h"
 #include "diagnostics_fixture.h"
@@ -131,6 +132,11 @@ TEST_P(EachLayout, EachFaultyPartFailsItsOwnRowAndLamp) {
     cases.push_back(has_stacker()
                         ? Case{"stacker-home", "Stacker Home|FAIL", Element::StackerHome}
                         : Case{"drive-reverse", "Reverse Drive slots|FAIL", Element::ReverseSlots});
+    if (is_sync()) {
+        cases.push_back(has_stacker()
+                            ? Case{"x1-red-through", "X1 Red Through|FAIL", Element::X1Red}
+                            : Case{"x3-red-through", "X3 Red Through|FAIL", Element::X3Red});
+    }
     start_with(GetParam());
     open_directly();
     for (const Case& faulty : cases) {
@@ -203,6 +209,55 @@ TEST_F(Automatic, ACalibrationThatNeverEndsGivesNoBanner) {
     click(tests, "bttnInit");
     EXPECT_TRUE(prompts.has_said(Text::CalibrationTimedOut));
     EXPECT_EQ(open_window("frmCalibrationResults"), nullptr);
+}
+
+TEST_F(Automatic, FirmwareThatCannotReportItsCalibrationIsNotJudgedOnTheOldOne) {
+    start_with({.model = Model::ZR60, .firmware_version = 105});
+    open_directly();
+    prompts.answers = {Answer::Yes, Answer::Yes};
+    click(tests, "bttnInit");
+    EXPECT_TRUE(prompts.has_said(Text::ConfirmGreenLed));
+    EXPECT_EQ(text_of(window("frmCalibrationResults"), "lblPassFail"), "PASS");
+
+    device().command("paper off");
+    click(tests, "bttnInit");
+    EXPECT_TRUE(prompts.has_said(Text::CalibrationTimedOut));
+    EXPECT_EQ(text_of(window("frmCalibrationResults"), "lblPassFail"), "NO TEST");
+}
+
+TEST_F(Automatic, APortThatWillNotOpenPassesNothing) {
+    start_with(kZr60);
+    open_directly();
+    click(tests, "bttnRun");
+    device().unplug();
+    click(tests, "bttnRun");
+    EXPECT_THAT(results(), SizeIs(7));
+    EXPECT_EQ(results().filter("|NO TEST"), results());
+    click(tests, "bttnExit");
+    ASSERT_TRUE(closes("frmAutoTests"));
+
+    open_directly();
+    EXPECT_TRUE(prompts.has_said(Text::UploadErrorOpeningPort));
+    expect_nothing_allowed();
+}
+
+TEST_F(Automatic, TheCalibrationPartsAndTheReceiveEventAreUnderstood) {
+    start_with(kZr5Sync);
+    SensorLayout layout = InitCalDataZR5Sync();
+    GetCalValues(session(), layout);
+    EXPECT_EQ(layout.SensorTable[14].Clear, 187);
+    EXPECT_EQ(layout.SensorTable[15].Detect, 68);
+    device().add_fault({.kind = FaultKind::Refusal, .command = {0x30, 0x05, 0x0C, 0x01}});
+    EXPECT_FALSE(GetCalParts(session()));
+    EXPECT_THAT(prompts.said(), ElementsAre("Non ok response to get calibration data"));
+
+    open_directly();
+    int replies = 0;
+    // Only the first byte of an event counts, and an empty one stands for 0.
+    for (const Bytes& event : {Bytes{0x50, 0x07}, Bytes{}, Bytes{0x10}, Bytes{0x40}}) {
+        dynamic_cast<frmAutoTests&>(*tests).MSComm1_OnComm(event, [&] { ++replies; });
+    }
+    EXPECT_EQ(replies, 1);
 }
 
 struct Mishap {

@@ -2,6 +2,7 @@
 #include "diagnostics/ui/manual/reading_views.h"
 #include "diagnostics_fixture.h"
 #include "simulator/diagnostics/older_diagnostics.h"
+#include "widgets/work_window.h"
 
 namespace tessmark::test {
 namespace {
@@ -186,6 +187,25 @@ TEST_F(Manual, LensRunPassesNothingThatItDidNotRead) {
     EXPECT_FALSE(device().host_has_port_open());
 }
 
+TEST_F(Manual, APortThatWillNotOpenPassesNothing) {
+    QWidget* list = identify({.model = Model::ZR3});
+    QWidget* lenses = open_test(kLenses, "frmSensors");
+    click(lenses, "bttnTest");
+    ASSERT_TRUE(visible(lenses, "Image3"));
+    device().unplug();
+    click(lenses, "bttnTest");
+    EXPECT_TRUE(prompts.has_said(Text::ErrorOpeningPort));
+    EXPECT_FALSE(visible(lenses, "Image3"));
+    EXPECT_THAT(rows_of(lenses, "lv2").filter("Passed"), IsEmpty());
+    click(lenses, "bttnExit");
+    ASSERT_TRUE(closes("frmSensors"));
+
+    click(list, "bttnEnable");
+    EXPECT_FALSE(enabled(list, "bttnEnable"));
+    click(list, "bttnExit");
+    EXPECT_FALSE(dynamic_cast<WorkWindow&>(*list).closing());
+}
+
 TEST_F(Manual, LiveViewRampsAndChangesItsSensor) {
     identify({.model = Model::ZR3});
     QWidget* lenses = open_test(kLenses, "frmSensors");
@@ -276,6 +296,10 @@ TEST_P(BothModels, MotorsObeyAndStopWhenTheWindowCloses) {
     }
     click(motors, "bttnMotor2");
     EXPECT_EQ(motion().first, Motion::Reverse);
+    EXPECT_FALSE(visible(motors, "opSpeedV"));
+    find(motors, "opSpeedV")->show();
+    set_checked(motors, "opSpeedV2", true);
+    EXPECT_EQ(device().count({0x30, 0x05, 0x13, 0x01, 0x08, 0x01}), 1);
 
     press_close_box(motors);
     window("frmDiagnostics");

@@ -101,6 +101,19 @@ TEST(CalibrationValues, GainStagesRoundToEven) {
                 ElementsAre(1, 255, 38, 14));
 }
 
+TEST(CalibrationValues, ADriveLevelThatTheIndexFileLacksIsNoPass) {
+    for (const int sensors_in_file : {15, 16}) {
+        SensorLayout layout = InitCalDataZR5();
+        for (int entry = 0; entry < sensors_in_file; ++entry) {
+            const QString line = layout.SensorTable[entry].SensorName + " working_pwm_index=000";
+            read_index_file(bytes_of(line.toStdString()), layout);
+        }
+        FormatCalibrationData(Bytes(512, 100), layout);
+        EXPECT_EQ(calibration_verdict(layout),
+                  sensors_in_file == 16 ? Verdict::Pass : Verdict::NotTested);
+    }
+}
+
 TEST(Requests, ASyncPositionGroupCarriesItsPairAndGains) {
     SensorLayout layout = InitCalDataZR60Sync();
     layout.SensorTable[19].WorkingGain1 = 77;

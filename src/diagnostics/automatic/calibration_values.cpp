@@ -70,14 +70,22 @@ Table calibration_table(const SensorLayout& layout) {
     return table;
 }
 
-bool calibration_passed(const SensorLayout& layout) {
+Verdict calibration_verdict(const SensorLayout& layout) {
     if (layout.SensorTable.empty()) {
-        return false;
+        return Verdict::NotTested;
     }
-    return layout.is_sync() ||
-           all_calibrated(layout, layout.LastSensorIndex + 1, [](const SensorDescriptor& sensor) {
-               return sensor.WorkingPWM != 0 && sensor.WorkingPWM != UINT8_MAX;
-           });
+    if (layout.is_sync()) {
+        return Verdict::Pass;
+    }
+    if (!all_calibrated(layout, layout.LastSensorIndex + 1, [](const SensorDescriptor& sensor) {
+            return sensor.WorkingPWM != 0 && sensor.WorkingPWM != UINT8_MAX;
+        })) {
+        return Verdict::Fail;
+    }
+    const bool all_known =
+        all_calibrated(layout, layout.first_position() + layout.PositionSensorCount,
+                       [](const SensorDescriptor& sensor) { return sensor.working_pwm_located; });
+    return all_known ? Verdict::Pass : Verdict::NotTested;
 }
 
 bool has_all_path_targets(const SensorLayout& layout) {

@@ -61,6 +61,9 @@ bool take_line(const QString& line, SensorLayout& layout) {
             if (key.applies_to(layout) && subject.startsWith(sensor.SensorName) &&
                 subject.mid(sensor.SensorName.size()) == QLatin1String(key.text)) {
                 sensor.*key.offset = offset_of(line.right(kOffsetDigits));
+                if (key.value == &Entry::WorkingPWM) {
+                    sensor.working_pwm_located = true;
+                }
                 return true;
             }
         }

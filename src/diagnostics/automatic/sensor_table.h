@@ -57,6 +57,9 @@ struct SensorDescriptor {
     std::int16_t InitGain2Index = 0;
     std::uint8_t PairCode = 0;
     std::uint8_t PairSide = 0;
+    /// Whether the index file gave WorkingPWMIndex. If not, WorkingPWM is merely the array's byte
+    /// 0.
+    bool working_pwm_located = false;
 };
 
 /// The sensors of one model and hardware type: lens sensors, position sensors, then the rest.

@@ -8,6 +8,8 @@ constexpr std::array kLensLamps{
     Element::X1Infrared, Element::X1Red,         Element::X2Ultraviolet, Element::X2Infrared,
     Element::X3Infrared, Element::X3Red,         Element::X4Ultraviolet, Element::X4Infrared,
     Element::X2Infrared, Element::X2Ultraviolet, Element::X4Infrared,    Element::X4Ultraviolet};
+/// The two further through sensors of the sync hardware, which follow those above.
+constexpr std::array kRedThroughLamps{Element::X1Red, Element::X3Red};
 constexpr std::array kPositionLamps{Element::FrontLeft, Element::FrontRight, Element::Start,
                                     Element::Rear};
 
@@ -52,6 +54,9 @@ private:
                 add_sensor(entry, kLensLamps[entry]);
             }
         }
+        if (layout_.is_sync()) {
+            add_red_through_failures();
+        }
         // Paper that was laid in by hand never reaches the flap.
         if (results_.PositionTestPassed) {
             add_sensor(layout_.flap(), Element::Flap);
@@ -61,12 +66,26 @@ private:
         }
     }
 
+    /// A sound validator has the same rows on both hardware types, but no failure stays unseen.
+    void add_red_through_failures() {
+        int entry = std::ssize(kLensLamps);
+        for (const Element lamp : kRedThroughLamps) {
+            if (sensor_verdict(entry) == Verdict::Fail) {
+                add_sensor(entry, lamp);
+            }
+            ++entry;
+        }
+    }
+
+    Verdict sensor_verdict(int entry) const {
+        const SensorTestResult& result =
+            results_.SensorResults.at(layout_.SensorTable.at(entry).SensorIndex);
+        return result.NotTested ? Verdict::NotTested
+                                : verdict_of(result.Passed && result.InTolerance);
+    }
+
     void add_sensor(int entry, Element lamp) {
-        const SensorDescriptor& sensor = layout_.SensorTable.at(entry);
-        const SensorTestResult& result = results_.SensorResults.at(sensor.SensorIndex);
-        add(sensor.SensorName,
-            result.NotTested ? Verdict::NotTested : verdict_of(result.Passed && result.InTolerance),
-            lamp);
+        add(layout_.SensorTable.at(entry).SensorName, sensor_verdict(entry), lamp);
     }
 
     void add_motor(Motor motor, Element lamp) {

@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "diagnostics/automatic/automatic_tests.h"
+#include "diagnostics/automatic/calibration_values.h"
 #include "services/texts.h"
 
 namespace tessmark::diagnostics {
@@ -67,15 +68,18 @@ Reinitialisation calibrate(TestBench& bench, PortGuard& port) {
     }
     pause_for(kSettleTime);
     // A validator of unknown version is waited for too, or its old values would be judged.
-    if (version == 0 || version >= kFirstVersionThatReportsReady) {
+    const bool reports_ready = version == 0 || version >= kFirstVersionThatReportsReady;
+    if (reports_ready) {
         if (!wait_for_calibration(session, bench.limits.calibration,
                                   [&] { return bench.view.stop_requested(); })) {
             return Reinitialisation::Abandoned;
         }
         bench.view.add_progress({GetString(Text::InitialisationComplete)});
+    } else if (!bench.view.stop_requested()) {
+        session.prompts().inform(GetString(Text::ConfirmGreenLed));
     }
     commands.send_command(gxp::Diagnostic::Enter);
-    return Reinitialisation::Done;
+    return reports_ready ? Reinitialisation::Done : Reinitialisation::Unconfirmed;
 }
 
 }  // namespace
@@ -138,6 +142,17 @@ Reinitialisation reinitialise(TestBench& bench) {
         return Reinitialisation::Abandoned;
     }
     return calibrate(bench, port);
+}
+
+bool is_renewed(TestBench& bench, Reinitialisation outcome, const SensorLayout& before) {
+    if (outcome != Reinitialisation::Unconfirmed) {
+        return outcome == Reinitialisation::Done;
+    }
+    const bool changed = calibration_table(bench.layout) != calibration_table(before);
+    if (!changed) {
+        bench.session.prompts().fail(GetString(Text::CalibrationTimedOut));
+    }
+    return changed;
 }
 
 }  // namespace tessmark::diagnostics

@@ -167,13 +167,14 @@ void frmAutoTests::bttnInit_Click() {
     if (calibration_window_) {
         calibration_window_->clear();
     }
+    const SensorLayout earlier_values = bench_.layout;
     const Reinitialisation outcome = reinitialise(bench_);
     if (outcome == Reinitialisation::NotReset) {
         allow(before);
     } else if (outcome == Reinitialisation::Failed) {
         allow(Allowed::InitialiseOnly);
     } else if (outcome != Reinitialisation::NoPort && !closing() && CheckDevice()) {
-        if (outcome == Reinitialisation::Done) {
+        if (is_renewed(bench_, outcome, earlier_values)) {
             if (calibration_window_) {
                 calibration_window_->DisplayCalibrationData();
             }

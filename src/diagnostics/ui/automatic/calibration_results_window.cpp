@@ -103,7 +103,7 @@ frmCalibrationResults::frmCalibrationResults(const TestBench& bench, Workspace& 
 void frmCalibrationResults::DisplayCalibrationData() {
     table_ = calibration_table(bench_.layout);
     fill_list(lv2, table_);
-    show_banner(verdict_of(calibration_passed(bench_.layout)));
+    show_banner(calibration_verdict(bench_.layout));
 }
 
 void frmCalibrationResults::clear() {
@@ -120,7 +120,7 @@ void frmCalibrationResults::show_banner(Verdict verdict) {
     frmPassFail->setPalette(colours);
     const QString caption = verdict == Verdict::Pass ? "PASS" : "FAIL";
     lblPassFail->setText(judged ? caption : GetString(Text::ResultNoTest));
-    bttnExportAsCSV->setEnabled(judged);
+    bttnExportAsCSV->setEnabled(!table_.empty());
 }
 
 void frmCalibrationResults::set_expanded(bool expanded) {

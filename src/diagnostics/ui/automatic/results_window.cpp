@@ -12,7 +12,7 @@
 namespace tessmark::diagnostics {
 namespace {
 
-constexpr int kMostRows = 23;
+constexpr int kMostRows = 25;
 constexpr int kVerdictColumn = 1;
 /// In the order of Verdict.
 constexpr std::array kVerdictTexts{Text::ResultNoTest, Text::ResultOk, Text::ResultFail};
