@@ -61,7 +61,7 @@ Bytes fg3();
 /// The zt1 files for ZT30, ZT60, ZT120 and ZR800, in that order.
 Bytes fg4();
 /// For the ZR60 family, in this order: firmware for the standard unit (GXP, CCT), fg3() for the SD
-/// unit, a cr5 for either, and a zt1 for the unit with a configuration table.
+/// unit, a cr5 offered to both, and a zt1 for the unit with a configuration table.
 Bytes fg5();
 
 /// A placeholder for one of the maker's device programs, which an ability can recognise because

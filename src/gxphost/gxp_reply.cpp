@@ -1,5 +1,7 @@
 #include "gxphost/gxp_reply.h"
 
+#include <algorithm>
+
 #include "services/numbers.h"
 
 namespace tessmark {
@@ -11,6 +13,10 @@ GxpReply::GxpReply(const ReplyPacket& packet) : status_(packet.status) {
 }
 
 GxpReply::GxpReply(ByteView bytes) : status_(REPLY_RECEIVED), bytes_(bytes.to_bytes()) {}
+
+bool GxpReply::reports_software_error() const {
+    return std::count(bytes_.begin(), bytes_.end(), gxp::byte_of(gxp::Reply::SoftwareError)) != 0;
+}
 
 QString GxpReply::text(int offset, int count) const {
     return from_latin1(bytes().text(offset, count));

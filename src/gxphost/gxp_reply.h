@@ -32,6 +32,8 @@ public:
     bool ok() const { return is(gxp::Reply::Ok); }
     /// Whether the reply is OK and carries at least `count` bytes after its code.
     bool ok_with(int count) const { return ok() && length() > count; }
+    /// For the reply to POLL, which gives the error as its code or among its events.
+    bool reports_software_error() const;
 
     int length() const { return static_cast<int>(bytes_.size()); }
     std::uint8_t operator[](int offset) const { return bytes()[offset]; }

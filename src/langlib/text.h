@@ -765,6 +765,8 @@ enum class Text : std::int32_t {
     StoppingAfterThisValidator = 1051,
     NoFileChosen = 1052,
     AnotherValidatorAnswers = 1053,
+    RestoreFromPackage = 1054,
+    SdTakesEncryptedDatasets = 1055,
     ValidatorKeepsResetting = 1100,
     ChannelTakesNotes = 1101,
     ChannelIsInhibited = 1102,

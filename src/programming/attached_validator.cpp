@@ -99,7 +99,7 @@ std::optional<Enquiry> enquire(Session& session, LinkProbe probe) {
     if (probe == LinkProbe::Always || state.is(gxp::Reply::KeyNotSet)) {
         return std::nullopt;
     }
-    const bool software_error = state.is(gxp::Reply::SoftwareError);
+    const bool software_error = state.reports_software_error();
     return state.ok() || software_error ? read_identity(commands, software_error)
                                         : failure(Text::UploadNoResponseToPoll);
 }

@@ -46,7 +46,13 @@ QString filter_of(const Command& command) {
 
 bool unpack(Session& session, QString& path, PartKind kind, const PrivateFolder& folder) {
     try {
-        const Extraction result = ExtractFG5::ExtractForDevice(session, path, kind, folder);
+        Extraction result = ExtractFG5::ExtractForDevice(session, path, kind, folder);
+        // The package may be all that the user has to revive the validator with.
+        if (result == Extraction::KeyDemanded ||
+            (result == Extraction::SoftwareError &&
+             session.prompts().confirm(GetString(Text::RestoreFromPackage)))) {
+            result = ExtractFG5::extract_after_enquiry(session, path, kind, folder);
+        }
         if (result == Extraction::NotForZR60) {
             session.prompts().fail(GetString(Text::FileNotCompatible));
         }

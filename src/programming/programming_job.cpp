@@ -93,9 +93,13 @@ Choice choose_entry(const Order& order, const Target& validator, Prompts& prompt
     }
     if (fitting.empty()) {
         others.removeDuplicates();
-        return {.otherwise = {Verdict::Refused, GetString(Text::FileNotCompatible) +
-                                                    line(Text::Validator, validator.name()) +
-                                                    line(Text::File, others.join(", "))}};
+        QString text = GetString(Text::FileNotCompatible) +
+                       line(Text::Validator, validator.name()) +
+                       line(Text::File, others.join(", "));
+        if (lacks_encryption(*entries.front().file, validator)) {
+            text += '\n' + GetString(Text::SdTakesEncryptedDatasets);
+        }
+        return {.otherwise = {Verdict::Refused, text}};
     }
     const auto chosen = fitting.size() == 1 ? 0 : prompts.choose_candidate(captions);
     return chosen ? Choice{fitting.at(*chosen)}

@@ -122,6 +122,11 @@ bool fits(const PRVDownloadFile& file, const Target& validator) {
     return units_agree && (wanted.model.isEmpty() || wanted.model == validator.model);
 }
 
+bool lacks_encryption(const PRVDownloadFile& file, const Target& validator) {
+    return file.FileType() == DownloadKind::Dataset && !fits(file, validator) &&
+           target_of_file(file).model + kSdSuffix == validator.model;
+}
+
 QString firmware_text_of(const PRVDownloadFile& file) {
     return file.Firmware() != nullptr ? without_padding(file.Firmware()->Version()) : QString();
 }

@@ -42,6 +42,9 @@ Target target_of_file(const PRVDownloadFile& file);
 /// only its own check of the header to protect it.
 bool fits(const PRVDownloadFile& file, const Target& validator);
 
+/// Whether the file is a dataset that would fit this SD unit if only it were encrypted.
+bool lacks_encryption(const PRVDownloadFile& file, const Target& validator);
+
 /// The firmware text that a validator reports once it has taken the file; empty for a dataset.
 QString firmware_text_of(const PRVDownloadFile& file);
 /// The same for the dataset code; empty also where the dataset is encrypted.

@@ -59,7 +59,6 @@ void MDIFrm1::open_chosen_file(FileKind kind) {
     close_window<frmDownload>();
     show_work_window<frmDownload>(std::move(*file));
     firmware_download_open = true;
-    enable_all_options();
 }
 
 bool MDIFrm1::open_currency(OpenedFile file) {

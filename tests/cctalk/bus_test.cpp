@@ -173,6 +173,23 @@ TEST_F(CcTalkBus, ALogThatCannotBeWrittenIsReportedOnce) {
     EXPECT_THAT(prompts.said(), ElementsAre("Error writing to file " + device.LogFilePath));
 }
 
+TEST_F(CcTalkBus, ACoinAcceptorAndAPayoutAreEnabledInTheClear) {
+    BusTool tool(session, *this);
+    ASSERT_TRUE(tool.load());
+    const std::pair<std::uint8_t, const char*> cases[] = {
+        {kHostAddress, ""},
+        {kCoinAcceptor, "Host command: Modify inhibit status to Box. Data: 2 2 1 231 15 255 6 "},
+        {kPayout, "Host command: Enable hopper to Box. Data: 3 1 1 164 165 178 "},
+    };
+    for (const auto& [address, line] : cases) {
+        device = validator_on(Link::Encrypted);
+        device.Address = address;
+        device.set_data(address == kCoinAcceptor ? Bytes{15} : Bytes());
+        EXPECT_FALSE(tool.EnableDevice(device)) << "only the bill validator is on the bus";
+        EXPECT_EQ(command_line, line);
+    }
+}
+
 TEST_F(CcTalkBus, ThePollQueueKeepsPollsAndDropsOtherCommands) {
     BusTool tool(session, *this);
     ASSERT_TRUE(tool.load() && tool.find_device([](const QString&) {}));

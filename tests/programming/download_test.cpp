@@ -138,6 +138,58 @@ TEST_F(Programming, RevivesAValidatorThatCannotSayWhatItIs) {
     EXPECT_TRUE(programs(shown));
 }
 
+TEST_F(Programming, RevivesAValidatorFromThePackageWhoseDownloadBrokeOff) {
+    const auto open_package = [&] { open("mnuOpenDownload", "all.fg5", samples::fg5()); };
+    start_with({.model = Model::ZR60, .unit_code = sim::kZr60TableUnit});
+    open_package();
+    device().command("fault unplug at block nth 2");
+    EXPECT_FALSE(programs(window("frmDownload")));
+    close("frmDownload");
+    device().replug();
+
+    open_package();
+    EXPECT_TRUE(prompts.has_said(Text::UploadSoftwareError));
+    EXPECT_EQ(open_window("frmDownload"), nullptr) << "the user declined";
+
+    prompts.answers = {Answer::Yes, Answer::Yes};
+    prompts.choices = {2};
+    device().command("fault refusal on 300544 reply F6 times 1");
+    open_package();
+    EXPECT_EQ(prompts.last_candidates.size(), 3) << "only the user can tell the variant";
+    EXPECT_TRUE(text_of(window("frmDownload"), "lblFile").endsWith(".zt1"));
+    close("frmDownload");
+
+    open_package();
+    EXPECT_TRUE(programs(window("frmDownload")));
+    EXPECT_TRUE(device().last_download() == samples::zt1(kTableZR60));
+}
+
+TEST_F(Programming, OpensAPackageForAValidatorThatDemandsAKey) {
+    start_with({.model = Model::ZR60, .unit_code = sim::kZr60TableUnit});
+    device().command("encryption on");
+    open("mnuDownloadZTDataset", "all.fg5", samples::fg5());
+    EXPECT_TRUE(programs(window("frmDownload")));
+    EXPECT_THAT(prompts.said(), IsEmpty());
+}
+
+TEST_F(Programming, GivesAnSdUnitItsFirmwareAndOnlyAnEncryptedDataset) {
+    constexpr std::size_t kEncryptedFlag = 127;
+    start_with({.model = Model::ZR60, .unit_code = sim::kSyncSensorUnit});
+    open("mnuOpenDownload", "plain.cr5", samples::cr5(Model::ZR60));
+    EXPECT_FALSE(programs(window("frmCurrDown")));
+    EXPECT_TRUE(prompts.has_said(Text::SdTakesEncryptedDatasets) && nothing_was_sent());
+    close("frmCurrDown");
+
+    const Bytes encrypted = with_byte(samples::cr5(Model::ZR60), kEncryptedFlag, 1);
+    open("mnuOpenDownload", "encrypted.cr5", encrypted);
+    EXPECT_TRUE(programs(window("frmCurrDown")));
+    EXPECT_TRUE(device().last_download() == encrypted);
+
+    open("mnuOpenFirmware", "all.fg5", samples::fg5());
+    EXPECT_TRUE(programs(window("frmDownload")));
+    EXPECT_TRUE(device().last_download() == samples::firmware_file(kSdZR60));
+}
+
 struct Interruption {
     const char* name;
     Model model;
@@ -213,6 +265,8 @@ TEST_P(Confirmation, IsWithheldThoughEveryByteArrived) {
 INSTANTIATE_TEST_SUITE_P(
     Doubts, Confirmation,
     testing::Values(Doubt{"SoftwareError", "software-error on", Text::ValidatorRejectedFile},
+                    Doubt{"SoftwareErrorEvent", "fault refusal on 07 reply F0F6E8",
+                          Text::ValidatorRejectedFile},
                     Doubt{"OldVersion", "fault refusal on 300544 reply F05A523530333235",
                           Text::ValidatorReportsOtherVersion},
                     Doubt{"Swapped", "serial 5", Text::AnotherValidatorAnswers}),

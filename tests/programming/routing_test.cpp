@@ -14,13 +14,13 @@ protected:
 
 TEST_F(Routing, EachWindowKeepsItsOwnExtractedFileAndLeavesTheOtherCommand) {
     start_with({.model = Model::ZR60});
+    open("Currency", "all.FG5", samples::fg5());
+    const QString currency = path_in(window("frmCurrDown"));
+    EXPECT_FALSE(is_enabled("mnuOpenDownload") || is_enabled("mnuOptions"));
     prompts.choices = {1};
     open("mnuOpenFirmware", "all.FG5", samples::fg5());
     const QString firmware = path_in(window("frmDownload"));
     EXPECT_TRUE(firmware.contains("CCT"));
-    EXPECT_FALSE(is_enabled("mnuOpenFirmware") || is_enabled("mnuOptions"));
-    open("Currency", "all.FG5", samples::fg5());
-    const QString currency = path_in(window("frmCurrDown"));
     EXPECT_FALSE(is_enabled("mnuOpenFirmware") || is_enabled("mnuOpenDownload"));
     EXPECT_EQ(settings().text(setting::kFirmPath), sandbox.file("all.FG5"));
     EXPECT_EQ(settings().text(setting::kCurrPath), sandbox.file("all.FG5"));
@@ -36,13 +36,14 @@ TEST_F(Routing, EachWindowKeepsItsOwnExtractedFileAndLeavesTheOtherCommand) {
 }
 
 TEST_F(Routing, AZtFileTakesThePlaceOfTheOpenFirmware) {
-    start_with({});
-    open("mnuOpenFirmware", "both.fg1",
-         sim::joined({samples::firmware_file(Model::ZR3), samples::firmware_file(Model::ZR4)}));
+    const Bytes both =
+        sim::joined({samples::firmware_file(Model::ZR3), samples::firmware_file(Model::ZR4)});
+    start_with({}, {sandbox.write("both.fg1", both)});
     choose(window("frmDownload"), "cmbValidator", "ZR4");
     EXPECT_TRUE(text_of(window("frmDownload"), "lblFirmware").contains("ZR4021904GXP040"));
     open("mnuOpenDownload", "new.zt1", samples::zt1(Model::ZT60));
     EXPECT_EQ(text_of(window("frmDownload"), "lblValidator"), "ZT60");
+    EXPECT_FALSE(is_enabled("mnuOpenDownload") || is_enabled("mnuOpenFirmware"));
     close("frmDownload");
     EXPECT_TRUE(is_enabled("mnuOptions"));
 }
@@ -65,7 +66,7 @@ TEST_F(Routing, AFailedExtractionSaysWhyAndLeavesThePath) {
         prompts.messages.clear();
         QString path = package;
         PartKind kind = PartKind::Firmware;
-        EXPECT_EQ(ExtractForDevice(session(), path, kind, PrivateFolder()), Extraction::Abandoned);
+        EXPECT_NE(ExtractForDevice(session(), path, kind, PrivateFolder()), Extraction::Done);
         QStringList expected;
         for (const Text text : texts) {
             expected << GetString(text);

@@ -30,6 +30,7 @@ frmccTalk::frmccTalk(Session& session, Workspace& workspace)
       keys_(new KeyPanel(session.prompts())),
       form_(this, keys_) {
     set_fixed_border();
+    set_preferred_position({});
     connect_run();
     connect_inhibits();
     connect_escrow();

@@ -34,11 +34,6 @@ QString interface_label(const QString& code) {
     return code;
 }
 
-bool reports_software_error(const GxpReply& poll) {
-    const ByteView bytes = poll.bytes();
-    return std::count(bytes.begin(), bytes.end(), gxp::byte_of(gxp::Reply::SoftwareError)) != 0;
-}
-
 /// One read of a device. A step that gives false has told the user why.
 class DeviceRead {
 public:
@@ -104,7 +99,7 @@ bool DeviceRead::connect() {
     }
     const GxpReply poll = commands_.poll();
     if (poll.is(gxp::Reply::KeyNotSet)) {
-        if (reports_software_error(poll)) {
+        if (poll.reports_software_error()) {
             return fail(Text::UploadSoftwareError);
         }
         port_.close();
@@ -306,7 +301,7 @@ std::optional<Text> poll_failure(const GxpReply& reply, Text no_response, Text s
     if (!reply.ok() && !reply.is(gxp::Reply::SoftwareError)) {
         return no_response;
     }
-    return reports_software_error(reply) ? std::optional(software_error) : std::nullopt;
+    return reply.reports_software_error() ? std::optional(software_error) : std::nullopt;
 }
 
 }  // namespace tessmark::zt

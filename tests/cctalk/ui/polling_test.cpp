@@ -164,6 +164,14 @@ TEST_F(CcTalkPolling, InhibitsAreSetAndReadBackInAnyLanguage) {
     EXPECT_TRUE(eventually([&] { return master_inhibit(); }));
 }
 
+TEST_F(CcTalkPolling, TheHiddenButtonReadsTheMasterInhibitAndFreesItsBox) {
+    open();
+    EXPECT_TRUE(master_inhibit() && !find(tool, "chkMasterInhibit")->isEnabled());
+    validator([](Validator& bills) { bills.path.working = true; });
+    find<QAbstractButton>(tool, "bttnMasterInhibit")->click();
+    EXPECT_TRUE(!master_inhibit() && find(tool, "chkMasterInhibit")->isEnabled());
+}
+
 TEST_F(CcTalkPolling, UnansweredQueriesChangeNoInhibitAndShowNoOldBarCode) {
     open();
     run();
