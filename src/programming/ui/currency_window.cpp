@@ -21,10 +21,10 @@ frmCurrDown::frmCurrDown(Session& session, Workspace& workspace, OpenedFile file
 }
 
 void frmCurrDown::SetLoadFile(DirectoryEntry dataset, const QString& remark) {
-    file_.directory.entries = {dataset};
     form_.facts->show_entry(file_.directory.path, dataset, remark);
     show_channels(form_.lvChannels, *dataset.file->Dataset());
     form_.bttnChannels->setEnabled(CustomDataset::can_be_made_from(dataset));
+    file_.directory.entries = {std::move(dataset)};
     show_ready(*form_.progress, file_.directory);
 }
 
