@@ -49,6 +49,7 @@ std::vector<ResultRow> position_rows(const GxpReply& reply, const QString& Valid
         return {};
     }
     std::vector<ResultRow> rows;
+    rows.reserve(sensors.size() + 1);
     for (int sensor = 0; sensor < count; ++sensor) {
         rows.push_back(row(sensors[sensor], data[sensor] == kSawPaper));
     }

@@ -57,12 +57,12 @@ private:
 QPainterPath sign_of(Verdict verdict) {
     QPainterPath sign;
     if (verdict == Verdict::Pass) {
-        sign.addPolygon(QPolygonF({{-0.46, 0.04}, {-0.14, 0.36}, {0.46, -0.32}}));
+        sign.addPolygon(QList<QPointF>{{-0.46, 0.04}, {-0.14, 0.36}, {0.46, -0.32}});
     } else if (verdict == Verdict::Fail) {
-        sign.addPolygon(QPolygonF({{-0.36, -0.36}, {0.36, 0.36}}));
-        sign.addPolygon(QPolygonF({{-0.36, 0.36}, {0.36, -0.36}}));
+        sign.addPolygon(QList<QPointF>{{-0.36, -0.36}, {0.36, 0.36}});
+        sign.addPolygon(QList<QPointF>{{-0.36, 0.36}, {0.36, -0.36}});
     } else {
-        sign.addPolygon(QPolygonF({{-0.38, 0}, {0.38, 0}}));
+        sign.addPolygon(QList<QPointF>{{-0.38, 0}, {0.38, 0}});
     }
     return sign;
 }
