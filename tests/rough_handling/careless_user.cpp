@@ -88,7 +88,8 @@ void CarelessUser::choose_command() {
             commands << action;
         }
     }
-    dice_.pick(commands)->trigger();
+    auto* favourite = main_window_.findChild<QAction*>(dice_.pick(favourites_));
+    (favourite->isEnabled() && dice_.percent(50) ? favourite : dice_.pick(commands))->trigger();
 }
 
 void CarelessUser::use_popup(QWidget& popup) {

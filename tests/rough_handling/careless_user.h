@@ -14,7 +14,9 @@ namespace tessmark::test {
 /// Clicks, types, switches and closes at random, but only what a person could reach.
 class CarelessUser {
 public:
-    CarelessUser(QWidget& main_window, Dice& dice) : main_window_(main_window), dice_(dice) {}
+    /// `favourites` are the commands that lead deepest with the device at hand.
+    CarelessUser(QWidget& main_window, Dice& dice, QStringList favourites)
+        : main_window_(main_window), dice_(dice), favourites_(std::move(favourites)) {}
 
     /// Returns when the handler that it set off has, which may be many acts later.
     void act();
@@ -35,6 +37,7 @@ private:
 
     QWidget& main_window_;
     Dice& dice_;
+    QStringList favourites_;
     int acts_ = 0;
     std::set<QString> windows_seen_;
 };

@@ -30,7 +30,11 @@ protected:
         secrets().set_text(secret::kCcTalkCode, "123456");
         prompts.while_open = [this] { answer_at_random(); };
         start_with({.model = sim::model_named(GetParam())});
-        user.emplace(*main_window(), dice);
+        user.emplace(
+            *main_window(), dice,
+            device().state().hardware.speaks_gxp()
+                ? QStringList{"Diagnostics", "Diagnostics", "ValOptions", "ValOptions", "Check"}
+                : QStringList{"mnuccTalk"});
     }
 
     void TearDown() override {
@@ -76,7 +80,18 @@ protected:
         } else if (kind < 5) {
             device().command("insert " + std::to_string(1 + dice.below(4)));
         } else {
-            device().replug();
+            restore_connection();
+        }
+    }
+
+    /// Otherwise one typed port or key would leave the rest of the walk without a device.
+    void restore_connection() {
+        device().replug();
+        if (!session().port_gate().busy()) {
+            session().ComPort = kPort;
+            session().commands().set_address(device().state().address);
+            settings().set_number(setting::kPort, kPort);
+            secrets().set_text(secret::kCcTalkCode, "123456");
         }
     }
 
