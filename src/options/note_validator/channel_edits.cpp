@@ -78,7 +78,7 @@ std::vector<int> ChannelList(const ValidatorOptions& options) {
 
 std::vector<Face> faces_of(const ValidatorOptions& options, int channel) {
     std::vector<Face> faces;
-    if (options.field(record::kNumberOfFaces) != kNoFacesListed) {
+    if (options.NumberOfFaces() != kNoFacesListed) {
         std::copy_if(options.FaceTable.begin(), options.FaceTable.end(), std::back_inserter(faces),
                      [channel](const Face& face) { return face.FaceChannel == channel; });
     }

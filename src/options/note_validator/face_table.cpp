@@ -12,15 +12,16 @@ constexpr int kNameLength = 20;
 constexpr int kPulsesWidth = 2;
 constexpr int kSecurity = 27;
 
-struct FaceLayout {
+/// Where the families differ in a face's 32 bytes.
+struct FaceRecord {
     int channel;
     int pulses;
     ByteOrder order;
 };
 
-constexpr FaceLayout layout_of(Family family) {
-    return family == Family::Older ? FaceLayout{24, 25, ByteOrder::Little}
-                                   : FaceLayout{26, 24, ByteOrder::Big};
+constexpr FaceRecord layout_of(Family family) {
+    return family == Family::Older ? FaceRecord{24, 25, ByteOrder::Little}
+                                   : FaceRecord{26, 24, ByteOrder::Big};
 }
 
 int offset_of(int face) {
@@ -34,7 +35,7 @@ int ChannelAreaBlocks(int face_count) {
 }
 
 std::vector<Face> decode_faces(Family family, ByteView area, int face_count) {
-    const FaceLayout layout = layout_of(family);
+    const FaceRecord layout = layout_of(family);
     std::vector<Face> faces;
     for (int index = 0; index < face_count; ++index) {
         const ByteView bytes = area.slice(offset_of(index), kFaceSize);
@@ -51,7 +52,7 @@ std::vector<Face> decode_faces(Family family, ByteView area, int face_count) {
 }
 
 Bytes encode_faces(Family family, Bytes area, const std::vector<Face>& faces) {
-    const FaceLayout layout = layout_of(family);
+    const FaceRecord layout = layout_of(family);
     ByteEditor bytes(area);
     for (int index = 0; const Face& face : faces) {
         const int start = offset_of(index++);

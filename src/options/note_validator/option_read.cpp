@@ -58,7 +58,7 @@ bool read_record(OptionLink& link, const MemoryMap& map, Family family, Record& 
 }
 
 bool read_channel_area(OptionLink& link, const MemoryMap& map, ValidatorOptions& options) {
-    const int blocks = ChannelAreaBlocks(options.field(record::kNumberOfFaces));
+    const int blocks = ChannelAreaBlocks(options.NumberOfFaces());
     if (blocks == 0) {
         link.prompts().inform(GetString(Text::NoCurrencyData));
         link.end_progress();

@@ -1,5 +1,7 @@
 #include "options/note_validator/option_write.h"
 
+#include <algorithm>
+
 #include "base/scope_exit.h"
 #include "gxphost/device_operations.h"
 #include "options/note_validator/option_image.h"
@@ -25,37 +27,47 @@ Bytes ConfigBlockWrite(ConfigArea area, int number, ByteView data) {
     return gxp::request(Function::WriteConfigBlock, parameters);
 }
 
-std::vector<Bytes> config_requests(const Record& built, const ValidatorOptions& options) {
+struct ConfigStep {
+    Bytes request;
+    bool advances_progress = false;
+};
+
+std::vector<ConfigStep> config_steps(const Record& built, const ValidatorOptions& options) {
     const Bytes sync = gxp::request(gxp::Command::Sync);
-    std::vector<Bytes> requests{sync, gxp::request(Function::StartConfigWrite), sync};
+    const Bytes ConfigWriteStart = gxp::request(Function::StartConfigWrite);
+    const Bytes ConfigWriteEnd = gxp::request(Function::EndConfigWrite);
+    std::vector<ConfigStep> steps{{sync}, {ConfigWriteStart}, {sync, true}};
     for (const int block : kWritableRecordBlocks) {
-        requests.push_back(
-            ConfigBlockWrite(ConfigArea::Record, block, ByteView(built).from(block * kBlockSize)));
+        const ByteView data = ByteView(built).from(std::int64_t{block} * kBlockSize);
+        steps.push_back({ConfigBlockWrite(ConfigArea::Record, block, data), block == 0});
     }
     const Bytes faces = encode_faces(Family::Older, options.ChannelAreaRead, options.FaceTable);
     for (int block = 0; block < std::ssize(faces) / kBlockSize; ++block) {
-        requests.push_back(ConfigBlockWrite(ConfigArea::Channels, block + 1,
-                                            ByteView(faces).from(block * kBlockSize)));
+        const ByteView data = ByteView(faces).from(std::int64_t{block} * kBlockSize);
+        steps.push_back({ConfigBlockWrite(ConfigArea::Channels, block + 1, data), true});
     }
-    requests.push_back(ConfigBlockWrite(ConfigArea::Settings, 1, build_settings_block(options)));
-    requests.push_back(gxp::request(Function::EndConfigWrite));
-    return requests;
+    steps.push_back({ConfigBlockWrite(ConfigArea::Settings, 1, build_settings_block(options))});
+    steps.push_back({ConfigWriteEnd});
+    return steps;
 }
 
 bool WriteConfigData(OptionLink& link, const Record& built, const ValidatorOptions& options) {
-    const std::vector<Bytes> requests = config_requests(built, options);
-    link.begin_progress(static_cast<int>(requests.size()));
+    const std::vector<ConfigStep> steps = config_steps(built, options);
+    link.begin_progress(static_cast<int>(
+        std::count_if(steps.begin(), steps.end(), std::mem_fn(&ConfigStep::advances_progress))));
     const ScopeExit hide_progress([&link] { link.end_progress(); });
     const PortGuard port = link.open_port();
     if (!port) {
         return false;
     }
     link.commands().set_retry_parameters(kConfigRetries);
-    for (const Bytes& request : requests) {
-        if (!link.ask(request)) {
+    for (const ConfigStep& step : steps) {
+        if (!link.ask(step.request)) {
             return false;
         }
-        link.advance_progress();
+        if (step.advances_progress) {
+            link.advance_progress();
+        }
     }
     return true;
 }

@@ -23,12 +23,16 @@ void encode_values(const Entries& entries, ByteEditor bytes) {
     bytes.set_u8(kPulseLowTime,
                  entries.quenby_mode ? *entries.quenby_mode : box_byte(entries.PulseLowTime));
     bytes.set_u8(kPulseHighTime, box_byte(entries.PulseHighTime));
+    std::optional<int> HighestChannel;
     for (int index = 0; index < kChannelCount; ++index) {
         const std::uint8_t value = box_byte(entries.ValuePerChannel.at(index));
         bytes.set_u8(kValuePerChannel + index, value);
         if (value != 0) {
-            bytes.set_u8(kHighestChannel, index + 1);
+            HighestChannel = index + 1;
         }
+    }
+    if (HighestChannel) {
+        bytes.set_u8(kHighestChannel, *HighestChannel);
     }
     bytes.set_number(kValueMultiplier, kValueMultiplierWidth, ByteOrder::Big,
                      whole_number(entries.ValueMultiplier));

@@ -94,9 +94,9 @@ QString ValidatorOptions::DatasetCode() const {
 }
 
 void decode_memory(ValidatorOptions& options) {
-    options.has = features_of(options.firmware, options.field(record::kCCTExtendedMode));
+    options.has = features_of(options.firmware, options.CCTExtendedMode());
     options.FaceTable = decode_faces(options.firmware.OptionFamily, options.ChannelAreaRead,
-                                     options.field(record::kNumberOfFaces));
+                                     options.NumberOfFaces());
     decode_values(options, options.entries);
     decode_mdb(options, options.entries);
     decode_flags(options, options.entries);

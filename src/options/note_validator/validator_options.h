@@ -45,7 +45,9 @@ struct Entries {
 
 /// All that the editor knows of one validator.
 struct ValidatorOptions {
-    std::uint8_t field(record::Offset offset) const { return OptionRecord.at(offset); }
+    std::uint8_t NumberOfFaces() const { return OptionRecord[record::kNumberOfFaces]; }
+    std::uint8_t MDBFeatureLevel() const { return OptionRecord[record::kMDBFeatureLevel]; }
+    std::uint8_t CCTExtendedMode() const { return OptionRecord[record::kCCTExtendedMode]; }
     QString DatasetCode() const;
     const KeyArea& key_area() const { return firmware.is_newer() ? kNewerKeyArea : kOlderKeyArea; }
 

@@ -25,7 +25,7 @@ ValidatorOptions read_validator(Bytes input) {
     ValidatorOptions options;
     options.firmware = {family_of(text), text};
     ByteEditor(options.OptionRecord).set_bytes(0, bytes.slice(kFirmwareLength, record::kSize));
-    const int blocks = ChannelAreaBlocks(options.field(record::kNumberOfFaces));
+    const int blocks = ChannelAreaBlocks(options.NumberOfFaces());
     options.ChannelAreaRead =
         bytes.slice(kFirmwareLength + record::kSize, blocks * kBlockSize).to_bytes();
     decode_memory(options);

@@ -114,7 +114,7 @@ void ChannelTab::show_details() {
     Frame2.show(options());
     lblCountryCode->setText(GetString(Text::CountryCode) + ":  " + options().DatasetCode());
     lblFaceNum->setText(GetString(Text::FacesInSet) + ":   " +
-                        QString::number(options().field(record::kNumberOfFaces)));
+                        QString::number(options().NumberOfFaces()));
     pulse_panel_->show_options();
     Combo1->clear();
     for (const int channel : ChannelList(options())) {

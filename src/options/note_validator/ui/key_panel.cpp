@@ -142,6 +142,10 @@ void KeyPanel::bttnReset_Click() {
     }
     const BusyPointer busy;
     if (ResetKey(link(), options())) {
+        // The button is about to go, and would pass the focus to the encryption switch.
+        if (window()->focusWidget() == bttnReset) {
+            txtKey->setFocus();
+        }
         show_user_code(Text::UserCodeNotSetMessage);
         prompts().inform(GetString(Text::CctalkKeyReset));
     }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "options/note_validator/mag_head.h"
+#include "options/note_validator/ui/hands_off.h"
 #include "options/note_validator/ui/option_tab.h"
 #include "services/texts.h"
 #include "widgets/controls.h"
@@ -59,8 +60,7 @@ void frmSetBD::Form_Unload() {
 }
 
 void frmSetBD::read_head_type() {
-    const BusyPointer busy;
-    const DisabledControls disabled({Combo1, bttnSet});
+    const zr::HandsOff busy(*this, {Combo1, bttnSet});
     if (!zr::require_older_validator(session_)) {
         unload();
         return;
@@ -83,8 +83,7 @@ void frmSetBD::bttnSet_Click() {
     if (!zr::answers_yes(prompts(), GetString(Text::ConfirmValidatorType) + ' ' + choice.word)) {
         return;
     }
-    const BusyPointer busy;
-    const DisabledControls disabled({bttnSet});
+    const zr::HandsOff busy(*this, {bttnSet});
     if (zr::SetBDType(session_, choice.type)) {
         unload();
     }

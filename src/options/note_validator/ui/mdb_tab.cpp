@@ -44,7 +44,7 @@ MdbTab::MdbTab(const TabContext& context)
 }
 
 void MdbTab::show_details() {
-    lblFeature->setText(QString::number(options().field(record::kMDBFeatureLevel)));
+    lblFeature->setText(QString::number(options().MDBFeatureLevel()));
     for (std::size_t bit = 0; bit < chkMDB.size(); ++bit) {
         chkMDB[bit]->setEnabled(has().mdb_options[bit]);
     }

@@ -30,7 +30,10 @@ UpDown::UpDown(const QString& name, QLineEdit* box, int step, int highest) {
             // A box may hold more than its arrows reach, which a step must not cut off.
             const double now = std::nearbyint(box_number(box->text()));
             const double next = std::clamp<double>(now + change, 0, std::max<double>(now, highest));
-            enter_text(box, number_text(next));
+            // A step that leads nowhere is no edit: it would turn an empty box into 0.
+            if (next != now) {
+                enter_text(box, number_text(next));
+            }
         });
     }
 }

@@ -31,11 +31,15 @@ constexpr std::array kHeadCaptions{Text::NoMag, Text::MagHead};
 
 UserTab::UserTab(const TabContext& context)
     : OptionTab(context),
-      chkStacker(bound_check("chkStacker", Text::StackerRetry, entries().stacker_retry)),
+      Frame8(named<QWidget>("Frame8")),
       chkGXPEscrow(bound_check("chkGXPEscrow", Text::NoGxpEscrow, entries().no_gxp_escrow)) {
+    auto* pair = new QVBoxLayout(Frame8);
+    pair->setContentsMargins({});
+    pair->addWidget(bound_check("chkStacker", Text::StackerRetry, entries().stacker_retry));
+    pair->addWidget(chkGXPEscrow);
+
     auto* column = new QVBoxLayout;
-    column->addWidget(chkStacker);
-    column->addWidget(chkGXPEscrow);
+    column->addWidget(Frame8);
     for (const FlagBox& box : kFlagBoxes) {
         QCheckBox* check = bound_check(box.name, box.caption, entries().flags.at(box.flag));
         flag_boxes_.emplace_back(check, box.flag);
@@ -66,9 +70,7 @@ QWidget* UserTab::head_choice() {
 
 void UserTab::show_details() {
     Frame13.show(options());
-    chkStacker->setVisible(has().stacker_retry);
-    // The two come and go together, but only the older family has a place for the second.
-    chkGXPEscrow->setVisible(has().stacker_retry);
+    Frame8->setVisible(has().stacker_retry);
     chkGXPEscrow->setEnabled(has().gxp_escrow);
     for (const auto& [check, flag] : flag_boxes_) {
         check->setVisible(has().flags.at(flag));

@@ -14,7 +14,7 @@ private:
     void show_details() override;
 
     ValidatorFrame Frame13{"Frame13", "Label12", "Label11"};
-    QCheckBox* chkStacker;
+    QWidget* Frame8;
     QCheckBox* chkGXPEscrow;
     std::vector<std::pair<QCheckBox*, Flag>> flag_boxes_;
     QWidget* Picture2;

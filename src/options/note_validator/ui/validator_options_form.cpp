@@ -21,26 +21,22 @@ ValidatorOptionsForm::ValidatorOptionsForm(QWidget* window, const TabContext& co
     : SSTab1(zt::editor_tabs("SSTab1")),
       lblPrg1(plain_label("lblPrg1")),
       bttnSave(named<QPushButton>("bttnSave", "&Save to file")),
-      bttnOK(named<QPushButton>("bttnOK", GetString(Text::OkButton))),
-      bttnCancel(named<QPushButton>("bttnCancel", GetString(Text::Cancel))),
+      bttnOK(named<QPushButton>("bttnOK")),
+      bttnCancel(named<QPushButton>("bttnCancel")),
       options_(context.options),
       keys_(new KeyPanel(context)),
       gxp_(new GxpTab(context, requests.address_changed)),
       interface_(new InterfaceTab(context, keys_)) {
-    window->setWindowTitle(GetString(Text::SetValidatorOptions));
-    const auto add = [this](Page page, OptionTab* tab, const QString& caption) {
-        pages_[page] = tab;
-        SSTab1->addTab(tab, caption);
-    };
-    add(kChannels,
-        new ChannelTab(context, new PulsePanel(context, requests.ask_low_width),
-                       [this] { FormatDisplay(); }),
-        GetString(Text::ChannelOptions));
-    add(kGxp, gxp_, GetString(Text::GxpParameters));
-    add(kInterface, interface_, GetString(Text::CctalkParametersTab));
-    add(kUser, new UserTab(context), GetString(Text::UserOptions));
-    add(kMdb, new MdbTab(context), GetString(Text::MdbParameters));
-    add(kSio, new SioTab(context), "SIO options");
+    pages_ = {new ChannelTab(context, new PulsePanel(context, requests.ask_low_width),
+                             [this] { FormatDisplay(); }),
+              gxp_,
+              interface_,
+              new UserTab(context),
+              new MdbTab(context),
+              new SioTab(context)};
+    for (OptionTab* page : pages_) {
+        SSTab1->addTab(page, {});
+    }
     for (const Page page : {kInterface, kMdb, kSio}) {
         SSTab1->setTabVisible(page, false);
     }
@@ -49,6 +45,17 @@ ValidatorOptionsForm::ValidatorOptionsForm(QWidget* window, const TabContext& co
     layout->addWidget(SSTab1);
     layout->addLayout(button_row({bttnSave, bttnOK, bttnCancel}, {lblPrg1}));
     bttnSave->hide();
+}
+
+void ValidatorOptionsForm::GetLanguageValOptions() const {
+    SSTab1->setTabText(kChannels, GetString(Text::ChannelOptions));
+    SSTab1->setTabText(kGxp, GetString(Text::GxpParameters));
+    SSTab1->setTabText(kInterface, GetString(Text::CctalkParametersTab));
+    SSTab1->setTabText(kUser, GetString(Text::UserOptions));
+    SSTab1->setTabText(kMdb, GetString(Text::MdbParameters));
+    SSTab1->setTabText(kSio, "SIO options");
+    bttnOK->setText(GetString(Text::OkButton));
+    bttnCancel->setText(GetString(Text::Cancel));
 }
 
 void ValidatorOptionsForm::show_validator() {

@@ -21,6 +21,8 @@ struct ValidatorOptionsForm {
 
     ValidatorOptionsForm(QWidget* window, const TabContext& context, const Requests& requests);
 
+    /// Captions the tabs and the buttons below them. Each tab captions its own controls.
+    void GetLanguageValOptions() const;
     /// Shows a validator that has just been read.
     void show_validator();
     void FormatDisplay();

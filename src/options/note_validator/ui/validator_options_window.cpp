@@ -23,20 +23,21 @@ frmValOptions::frmValOptions(Session& session, Workspace& workspace)
       session_(session),
       link_(session, progress_bar()),
       form_(this, tab_context(), requests()),
-      watcher_(session) {
-    set_preferred_size(kPreferredSize);
-    set_preferred_position(kPosition);
-    // Until a validator has been read, there is nothing to edit or to write.
-    form_.SSTab1->setEnabled(false);
-    form_.bttnOK->setEnabled(false);
+      Timer1(session) {
     set_default_buttons(nullptr, form_.bttnCancel);
     on_device_click(form_.bttnOK, [this] { bttnOK_Click(); });
     on_click(form_.bttnSave, [this] { bttnSave_Click(); });
-    on_click(form_.bttnCancel, [this] {
-        if (!ReadingDevice) {
-            unload();
-        }
-    });
+    on_click(form_.bttnCancel, [this] { bttnCancel_Click(); });
+}
+
+void frmValOptions::Form_Load() {
+    set_preferred_size(kPreferredSize);
+    set_preferred_position(kPosition);
+    form_.GetLanguageValOptions();
+    setWindowTitle(GetString(Text::SetValidatorOptions));
+    // Until a validator has been read, there is nothing to edit or to write.
+    form_.SSTab1->setEnabled(false);
+    form_.bttnOK->setEnabled(false);
 }
 
 zr::ProgressBar frmValOptions::progress_bar() {
@@ -60,8 +61,8 @@ zr::ValidatorOptionsForm::Requests frmValOptions::requests() {
     return {[this](QLineEdit* box) { ask_low_width(box); }, address_changed};
 }
 
-std::unique_ptr<frmValOptions::Busy> frmValOptions::hands_off() const {
-    return std::make_unique<Busy>(QList<QWidget*>{form_.SSTab1, form_.bttnOK});
+std::unique_ptr<zr::HandsOff> frmValOptions::hands_off() const {
+    return std::make_unique<zr::HandsOff>(*this, QList<QWidget*>{form_.SSTab1, form_.bttnOK});
 }
 
 void frmValOptions::ask_low_width(QLineEdit* box) {
@@ -73,11 +74,11 @@ void frmValOptions::ask_low_width(QLineEdit* box) {
 }
 
 void frmValOptions::Form_Activate() {
-    if (OptionsChanged || watcher_.running()) {
+    if (Timer1.running()) {
         return;
     }
     ReadingDevice = workspace().download_in_progress || session_.commands().download_running();
-    if (!ReadingDevice) {
+    if (!ReadingDevice && !OptionsChanged) {
         handle("Form_Activate", PortUse::SkipWhenBusy, [this] { read_validator(); });
     }
 }
@@ -85,7 +86,7 @@ void frmValOptions::Form_Activate() {
 void frmValOptions::read_validator() {
     std::optional<zr::ValidatorOptions> read;
     {
-        const Busy busy({form_.SSTab1, form_.bttnOK, form_.bttnCancel});
+        const zr::HandsOff busy(*this, {form_.SSTab1, form_.bttnOK, form_.bttnCancel});
         read = zr::GetData(link_);
     }
     if (!read) {
@@ -96,12 +97,17 @@ void frmValOptions::read_validator() {
     form_.show_validator();
     form_.SSTab1->setEnabled(true);
     form_.bttnOK->setEnabled(true);
+    // Before the first read, no control but Cancel could take the focus.
+    const QWidget* focus = window()->focusWidget();
+    if (focus == nullptr || focus == parentWidget() || focus == form_.bttnCancel) {
+        form_.SSTab1->setFocus();
+    }
     workspace().set_command_enabled(MenuCommand::SetValidatorOptions, false);
 }
 
 bool frmValOptions::refuses_close() {
     const bool downloads[] = {workspace().PacketDownloadRunning,
-                              watcher_.running() || session_.commands().download_running()};
+                              Timer1.running() || session_.commands().download_running()};
     for (const bool running : downloads) {
         if (running) {
             prompts().tell(GetString(Text::CloseCancelledByDownload));
@@ -173,7 +179,7 @@ void frmValOptions::start_download(const zr::Record& built) {
             }};
     downloading_ = hands_off();
     const bool started = link_.trapped("DownloadZR5Options", [&] {
-        const auto blocks = zr::DownloadZR5Options(link_, built, options_, watcher_, observer);
+        const auto blocks = zr::DownloadZR5Options(link_, built, options_, Timer1, observer);
         if (blocks) {
             workspace().show_progress(*blocks + 1);
             workspace().SetProgress(1);
@@ -201,6 +207,12 @@ void frmValOptions::Timer1_Timer(std::int32_t code) {
         zr::report_download_failure(prompts(), code);
     }
     finish();
+}
+
+void frmValOptions::bttnCancel_Click() {
+    if (!ReadingDevice) {
+        unload();
+    }
 }
 
 void frmValOptions::bttnSave_Click() {

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "gxphost/download_watcher.h"
+#include "options/note_validator/ui/hands_off.h"
 #include "options/note_validator/ui/validator_options_form.h"
-#include "widgets/controls.h"
 #include "widgets/work_window.h"
 
 namespace tessmark {
@@ -15,29 +15,23 @@ public:
     frmValOptions(Session& session, Workspace& workspace);
 
 private:
-    /// Keeps the user's hands off the options while the validator is read or written.
-    struct Busy {
-        explicit Busy(const QList<QWidget*>& controls) : disabled(controls) {}
-
-        BusyPointer pointer;
-        DisabledControls disabled;
-    };
-
     zr::ProgressBar progress_bar();
     zr::TabContext tab_context();
     zr::ValidatorOptionsForm::Requests requests();
 
+    void Form_Load() override;
     void Form_Activate() override;
     bool refuses_close() override;
     bool Form_QueryUnload() override;
     void Form_Unload() override;
 
-    std::unique_ptr<Busy> hands_off() const;
+    std::unique_ptr<zr::HandsOff> hands_off() const;
     void ask_low_width(QLineEdit* box);
     void read_validator();
     bool entries_are_valid();
     void bttnOK_Click();
     void bttnSave_Click();
+    void bttnCancel_Click();
     void start_download(const zr::Record& built);
     void show_download_progress(const DownloadProgress& progress);
     void Timer1_Timer(std::int32_t code);
@@ -51,8 +45,8 @@ private:
     bool ReadingDevice = false;
     zr::ValidatorOptionsForm form_;
     QPointer<WorkWindow> pulse_width_window_;
-    std::unique_ptr<Busy> downloading_;
-    DownloadWatcher watcher_;
+    std::unique_ptr<zr::HandsOff> downloading_;
+    DownloadWatcher Timer1;  ///< Follows the download of the option image.
 };
 
 }  // namespace tessmark

@@ -45,6 +45,7 @@ TEST_P(ZrFamilies, AMovedChannelAndNewPulsesAreThereAfterReopening) {
     type(editor, "txtPulses", "290");
     click(editor, "UpDown1(1)Up");
     type(editor, "txtPulses", "");
+    click(editor, "UpDown1(0)Down");
     choose(editor, "Combo1", "Channel 1");
     choose(editor, "Combo2", "Inhibit");
     apply();
@@ -228,6 +229,7 @@ TEST_F(ZrInputChecks, BoxesRefuseWhatIsOutOfRange) {
             {"txtMul", "65000", Text::CctalkMultiplierOutOfRange, "6500"},
             {"txtcctAddress", "3001", Text::CctalkAddressOutOfRange, "40"}});
     click(editor, "UpDown2(1)Up");
+    click(editor, "UpDown2(0)Up");
     click(editor, "UpDown2(0)Down");
     EXPECT_EQ(text_of(editor, "txtHighPulse") + ' ' + text_of(editor, "txtLowPulse"), "255 0");
     type(editor, "txtcctAddress", "");

@@ -225,7 +225,10 @@ TEST_F(ZrEditorTest, ComingBackReadsAgainUnlessThereAreEditsOrADownload) {
     work_window->activated();
     EXPECT_EQ(text_of(editor, "txtLowPulse"), "70");
 
+    workspace().download_in_progress = true;
+    work_window->activated();
     type(editor, "txtLowPulse", "71");
+    workspace().download_in_progress = false;
     const int reads = device().count(kMemoryRead);
     work_window->activated();
     EXPECT_EQ(device().count(kMemoryRead), reads);
