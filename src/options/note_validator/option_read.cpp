@@ -89,7 +89,8 @@ bool lacks_eeprom(Session& session) {
     const auto refuses = [&session] {
         return Global::GetKeyProtectionState(session) == KeyProtection::NotOnThisValidator;
     };
-    return refuses() && refuses();
+    const bool refused_once = refuses();
+    return refused_once && refuses();
 }
 
 bool read_eeprom(OptionLink& link, ValidatorOptions& options) {

@@ -1,10 +1,9 @@
-#include <QMessageBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
 #include "settings_fixture.h"
-#include "widgets/widget_prompts.h"
+#include "support/program/real_message_boxes.h"
 
 namespace tessmark::test {
 namespace {
@@ -14,13 +13,7 @@ class RealMessageBoxes : public SettingsWindow {
 protected:
     void SetUp() override {
         open_for({.model = sim::Model::ZT60});
-        prompts.while_open = [this] {
-            const auto box = [] {
-                return qobject_cast<QMessageBox*>(QApplication::activeWindow());
-            };
-            const when active([&] { return box() != nullptr; }, [&] { box()->accept(); });
-            WidgetPrompts().ask(prompts.messages.back());
-        };
+        show_real_message_boxes(prompts);
     }
 
     /// Counts the boxes of one act, and those that the return of the focus brings.

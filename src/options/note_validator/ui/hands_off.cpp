@@ -12,7 +12,7 @@ HandsOff::Focus::Focus(const QWidget& window)
     : top_window(window.window()), before(top_window->focusWidget()) {}
 
 HandsOff::Focus::~Focus() {
-    if (top_window && before && top_window->focusWidget() == displaced_to) {
+    if (top_window && before && before->isVisible() && top_window->focusWidget() == displaced_to) {
         before->setFocus();
     }
 }

@@ -1,10 +1,8 @@
 #include <QApplication>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QTest>
 
 #include "editor_test.h"
-#include "widgets/widget_prompts.h"
+#include "support/program/real_message_boxes.h"
 
 namespace tessmark::test {
 namespace {
@@ -14,13 +12,7 @@ class ZrFocus : public ZrEditorTest {
 protected:
     void start(Model model, const std::string& interface) {
         connect_to(model, interface);
-        prompts.while_open = [this] {
-            const auto box = [] {
-                return qobject_cast<QMessageBox*>(QApplication::activeWindow());
-            };
-            const when active([&] { return box() != nullptr; }, [&] { box()->accept(); });
-            WidgetPrompts().ask(prompts.messages.back());
-        };
+        show_real_message_boxes(prompts);
     }
 
     /// The name of the control that has the focus once the main window is active again.
