@@ -172,8 +172,6 @@ inline constexpr int kOptionTableSize = 64;
 inline constexpr int kPacketBlockSize = 128;
 /// The feature bit of a device that takes the baud rate of a download from its header.
 inline constexpr std::uint8_t kFeatureHeaderBaud = 0x01;
-/// The unit type of the SD variants of ZR5 and ZR60.
-inline constexpr std::uint8_t kSdUnitType = 21;
 
 template <class Code>
 requires std::is_enum_v<Code>

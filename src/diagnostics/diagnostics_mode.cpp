@@ -1,6 +1,7 @@
 #include "diagnostics/diagnostics_mode.h"
 
 #include "base/scope_exit.h"
+#include "base/unit_types.h"
 #include "diagnostics/automatic/sensor_table.h"
 #include "diagnostics/manual/sensor.h"
 #include "gxphost/ram_download.h"
@@ -23,7 +24,8 @@ struct NewerFamily {
     std::uint8_t unsupported_unit;
 };
 
-constexpr std::array<NewerFamily, 2> kNewerFamilies{{{"ZR5", 0x22}, {"ZR6", 0x23}}};
+constexpr std::array<NewerFamily, 2> kNewerFamilies{
+    {{"ZR5", unit_type::kTableZR5}, {"ZR6", unit_type::kTableZR60}}};
 
 enum class Identity { Older, Newer, Unsupported, NoUnitCode, Silent };
 

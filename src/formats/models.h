@@ -2,16 +2,18 @@
 
 #include <string_view>
 
+#include "base/unit_types.h"
+
 namespace tessmark {
 
 /// The unit type codes that the header of a newer download file names.
 enum TypeCode : int {
     kZR5TypeCode = 9,
     kZR60TypeCode = 10,
-    kZT30TypeCode = 11,
-    kZT60TypeCode = 12,
-    kZT120TypeCode = 14,
-    kZR800TypeCode = 16,
+    kZT30TypeCode = unit_type::kZT30,
+    kZT60TypeCode = unit_type::kZT60,
+    kZT120TypeCode = unit_type::kZT120,
+    kZR800TypeCode = unit_type::kZR800,
 };
 
 /// Whether the code is that of a ZR5 or a ZR60. All others are read as ZT-format files.

@@ -25,17 +25,6 @@ enum class EeLayout { ZR3Type, ZR5Type };
 
 using BarcodeConfig = std::array<std::uint8_t, 4>;
 
-/// The unit types of the models that cannot report their own.
-namespace unit_type {
-
-inline constexpr std::uint8_t kZT30 = 11;
-inline constexpr std::uint8_t kZT60 = 12;
-inline constexpr std::uint8_t kZT120 = 14;
-inline constexpr std::uint8_t kZR800 = 16;
-inline constexpr std::uint8_t kZR60 = 35;
-
-}  // namespace unit_type
-
 /// What `get_model_name` gives when no validator names itself.
 inline const QString kNoValidator = QStringLiteral("NOVAL");
 

@@ -1,5 +1,6 @@
 #include <QRegularExpression>
 
+#include "base/unit_types.h"
 #include "gxphost/gxp_commands.h"
 #include "services/waits.h"
 
@@ -29,12 +30,13 @@ struct ModelUnitType {
     std::uint8_t type;
 };
 
+/// Of the models that cannot report their own.
 constexpr std::array<ModelUnitType, 5> kModelUnitTypes{{
     {"ZT120", unit_type::kZT120},
     {"ZR800", unit_type::kZR800},
     {"ZT60", unit_type::kZT60},
     {"ZT30", unit_type::kZT30},
-    {"ZR60", unit_type::kZR60},
+    {"ZR60", unit_type::kTableZR60},
 }};
 
 template <class Value>
@@ -118,7 +120,7 @@ QString GXPCommands::get_model_name() {
     }
     const QString model = model_of_firmware_text(get_firmware_text().value_or(QString()));
     const bool has_sd_variant = model == "ZR5" || model == "ZR60";
-    return has_sd_variant && get_unit_code().value_or(0) == gxp::kSdUnitType ? model + "SD" : model;
+    return has_sd_variant && get_unit_code().value_or(0) == unit_type::kSd ? model + "SD" : model;
 }
 
 Reading<std::uint8_t> GXPCommands::get_unit_code() {

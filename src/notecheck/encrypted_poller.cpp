@@ -1,5 +1,6 @@
 #include "notecheck/encrypted_poller.h"
 
+#include "base/unit_types.h"
 #include "services/texts.h"
 
 namespace tessmark::notecheck {
@@ -13,10 +14,9 @@ constexpr std::uint8_t kProbeAddress = 0;
 constexpr Milliseconds kHoldInterval(1000);
 constexpr std::uint8_t kNotesAndTicketsEnabled = 0xFC;
 constexpr std::uint8_t kInEscrow = 255;
-constexpr std::uint8_t kStandardUnitType = 20;
 
 bool has_barcode_reader(std::uint8_t sensor_type) {
-    return sensor_type != kStandardUnitType && sensor_type != gxp::kSdUnitType;
+    return sensor_type != unit_type::kStandard && sensor_type != unit_type::kSd;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "base/unit_types.h"
 #include "gxphost/device_operations.h"
 #include "programming/attached_validator.h"
 #include "services/files.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr const char* kModel = "ZR60";
 constexpr RetryParameters kRetries{.timeout_seconds = 1, .retries = 2};
 /// The standard unit has no code of its own.
-constexpr std::array<int, 3> kUnitCodes{0, gxp::kSdUnitType, unit_type::kZR60};
+constexpr std::array<int, 3> kUnitCodes{0, unit_type::kSd, unit_type::kTableZR60};
 
 struct Findings {
     std::optional<Text> failure;

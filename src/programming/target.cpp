@@ -1,6 +1,7 @@
 #include "programming/target.h"
 
 #include "base/download_header.h"
+#include "base/unit_types.h"
 #include "gxphost/gxp_commands.h"
 #include "services/numbers.h"
 #include "services/texts.h"
@@ -13,14 +14,12 @@ struct TableDevice {
     std::optional<int> unit_code;  ///< Empty for any.
 };
 
-constexpr int kZR5TableUnit = 0x22;
-
 constexpr std::array<TableDevice, 5> kTableDevices{{
     {"ZR0", std::nullopt},
     {"ZT0", std::nullopt},
-    {"ZR5", kZR5TableUnit},
-    {"ZR6", kZR5TableUnit},
-    {"ZR6", unit_type::kZR60},
+    {"ZR5", unit_type::kTableZR5},
+    {"ZR6", unit_type::kTableZR5},
+    {"ZR6", unit_type::kTableZR60},
 }};
 
 constexpr std::array<std::pair<std::string_view, Head>, 3> kDetectors{
@@ -81,7 +80,7 @@ Target target_of_validator(const QString& firmware_text, int unit_code) {
         return {Family::Older, model, is_head(unit_code) ? unit_code : 0};
     }
     if (model == "ZR5" || model == "ZR60") {
-        return {Family::Newer, unit_code == gxp::kSdUnitType ? model + kSdSuffix : model};
+        return {Family::Newer, unit_code == unit_type::kSd ? model + kSdSuffix : model};
     }
     return {};
 }

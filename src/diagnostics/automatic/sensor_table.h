@@ -6,15 +6,17 @@
 
 #include <QString>
 
+#include "base/unit_types.h"
+
 namespace tessmark::diagnostics {
 
 inline const QString kZR5 = QStringLiteral("ZR5");
 inline const QString kZR60 = QStringLiteral("ZR60");
 
 /// The hardware type whose sensors are calibrated by their drive level.
-inline constexpr std::uint8_t kPwmHardware = 0x14;
+inline constexpr std::uint8_t kPwmHardware = unit_type::kStandard;
 /// The one whose sensors are calibrated by two gain stages.
-inline constexpr std::uint8_t kSyncHardware = 0x15;
+inline constexpr std::uint8_t kSyncHardware = unit_type::kSd;
 
 inline constexpr std::uint8_t kZr5StartByte = 0x40;
 inline constexpr std::uint8_t kZr60StartByte = 0x41;

@@ -1,13 +1,14 @@
 #include "options/note_validator/option_image.h"
 
 #include "base/download_header.h"
+#include "base/unit_types.h"
 #include "services/files.h"
 #include "services/texts.h"
 
 namespace tessmark::zr {
 
 QString option_program_name(const QString& ModelName, std::uint8_t unit_code) {
-    return "option" + ModelName + (unit_code == gxp::kSdUnitType ? "_SYNC_DEMOD_SENSORS" : "") +
+    return "option" + ModelName + (unit_code == unit_type::kSd ? "_SYNC_DEMOD_SENSORS" : "") +
            ".cpt";
 }
 
@@ -56,7 +57,7 @@ void SaveDownloadZR5Options(Environment& environment, const Record& built,
         return;
     }
     Bytes file;
-    for (const std::uint8_t unit_code : {std::uint8_t{0}, gxp::kSdUnitType}) {
+    for (const std::uint8_t unit_code : {std::uint8_t{0}, unit_type::kSd}) {
         const Bytes program = read_option_program(
             environment.program_file(option_program_name(options.firmware.ModelName, unit_code)));
         append(file, option_image(program, built, options, Destination::File));

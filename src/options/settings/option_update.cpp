@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/download_header.h"
+#include "base/unit_types.h"
 #include "gxphost/device_operations.h"
 #include "options/configtable/table_codec.h"
 #include "options/settings/model_blocks.h"
@@ -13,10 +14,6 @@
 namespace tessmark::zt {
 namespace {
 
-constexpr std::uint8_t kAsicZT30 = 17;
-constexpr std::uint8_t kAsicZT120 = 18;
-constexpr std::uint8_t kTableZR5 = 34;
-
 struct Program {
     const char* model;
     std::uint8_t unit_code;
@@ -24,15 +21,15 @@ struct Program {
 };
 
 constexpr Program kPrograms[] = {
-    {"ZT30", kAsicZT30, "ZT30120AsicOptionUpdate.bin"},
+    {"ZT30", unit_type::kAsicZT30, "ZT30120AsicOptionUpdate.bin"},
     {"ZT30", unit_type::kZT30, "ZTOptionUpdate.bin"},
     {"ZT60", unit_type::kZT60, "ZT60OptionUpdate.bin"},
-    {"ZT120", kAsicZT120, "ZT30120AsicOptionUpdate.bin"},
+    {"ZT120", unit_type::kAsicZT120, "ZT30120AsicOptionUpdate.bin"},
     {"ZT120", unit_type::kZT120, "ZTOptionUpdate.bin"},
     {"ZR800", unit_type::kZR800, "ZR800OptionUpdate.bin"},
-    {"ZR5", kTableZR5, "ZR5AsicOptionUpdate.bin"},
-    {"ZR60", unit_type::kZR60, "ZR60AsicOptionUpdate.bin"},
-    {"ZR61", kTableZR5, "ZR61OptionUpdate.bin"},
+    {"ZR5", unit_type::kTableZR5, "ZR5AsicOptionUpdate.bin"},
+    {"ZR60", unit_type::kTableZR60, "ZR60AsicOptionUpdate.bin"},
+    {"ZR61", unit_type::kTableZR5, "ZR61OptionUpdate.bin"},
 };
 
 constexpr int kLongestProgram = 32768;
@@ -46,7 +43,7 @@ Bytes update_header(ByteView program, std::uint8_t unit_code, std::int64_t data_
     ByteEditor header(bytes);
     header.set_bytes(0, bytes_of(kDownloadMagic));
     header.set_u8(NewerHeader::kHeaderType,
-                  unit_code == kAsicZT30 || unit_code == kAsicZT120 ? 2 : 1);
+                  unit_code == unit_type::kAsicZT30 || unit_code == unit_type::kAsicZT120 ? 2 : 1);
     header.set_u8(NewerHeader::kVariant, kOptionVariant);
     header.set_u8(NewerHeader::kTypeCode, unit_code);
     header.set_u8(NewerHeader::kContent, NewerHeader::kDataset);
