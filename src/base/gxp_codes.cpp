@@ -97,6 +97,12 @@ Bytes request(EncryptedFunction function, const Bytes& parameters) {
                   parameters);
 }
 
+Bytes memory_request(AddressWidth width, std::int64_t address) {
+    Bytes bytes = request(Function::Memory, {kRead});
+    append_number(bytes, static_cast<int>(width), ByteOrder::Big, address);
+    return bytes;
+}
+
 std::optional<std::string_view> name_of(Command command) {
     return find_name(kCommandNames, command);
 }

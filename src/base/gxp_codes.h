@@ -104,7 +104,7 @@ enum class Function : std::uint8_t {
     Recalibrate = 0x0F,
     Diagnostics = 0x13,  ///< A Diagnostic.
     EndConfigWrite = 0x14,
-    Memory = 0x15,  ///< kRead + an address of 3 bytes (older family) or 4.
+    Memory = 0x15,  ///< See `memory_request`.
     DatasetCode = 0x16,
     CalibrationByte = 0x1F,
     SetBaud = 0x20,  ///< A BaudCode.
@@ -159,6 +159,9 @@ enum class BaudCode : std::uint8_t {
     Baud112500 = 136,
 };
 
+/// The bytes of a memory address: three for a ZR3 or ZR4, and four for all others.
+enum class AddressWidth : int { Older = 3, Newer = 4 };
+
 // The byte after a function that says what to do.
 inline constexpr std::uint8_t kRead = 0x01;
 inline constexpr std::uint8_t kSetFixedKey = 0x02;
@@ -167,6 +170,7 @@ inline constexpr std::uint8_t kWriteZr5Layout = 0x12;
 inline constexpr std::uint8_t kSetBezelColour = 0x32;
 
 inline constexpr int kEepromBlockSize = 64;
+inline constexpr int kMemoryBlockSize = 128;
 inline constexpr int kOptionTableSize = 64;
 /// The blocks of a packet download, of a RAM program and of a configuration write.
 inline constexpr int kPacketBlockSize = 128;
@@ -209,6 +213,8 @@ Bytes request(Command command, const Bytes& parameters = {});
 Bytes request(Function function, const Bytes& parameters = {});
 Bytes request(Diagnostic diagnostic, const Bytes& parameters = {});
 Bytes request(EncryptedFunction function, const Bytes& parameters = {});
+/// Asks for the block of memory that begins at `address`. Throws Overflow beyond the width.
+Bytes memory_request(AddressWidth width, std::int64_t address);
 
 // The program's names for the codes. A code that has none is shown in hexadecimal by the caller.
 std::optional<std::string_view> name_of(Command command);

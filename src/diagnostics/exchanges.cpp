@@ -1,12 +1,11 @@
 #include "diagnostics/exchanges.h"
 
+#include "gxphost/older_memory.h"
 #include "services/texts.h"
 
 namespace tessmark::diagnostics {
 namespace {
 
-const Bytes kReadIdentityArea{gxp::kRead, 0x0F, 0xFE, 0x64};
-constexpr int kTextOffset = 48;
 /// The model and the version digits.
 constexpr int kTextLength = 7;
 
@@ -27,11 +26,12 @@ PortGuard begin_test(Session& session, const Preamble& preamble) {
 }
 
 std::optional<QString> read_older_firmware_text(GXPCommands& commands) {
-    const GxpReply reply = commands.send_command(gxp::Function::Memory, kReadIdentityArea);
-    if (!reply.ok_with(kTextOffset + kTextLength - 1)) {
+    using namespace older_memory::identity;
+    const GxpReply reply = commands.send_command(older_memory::request(kAddress));
+    if (!reply.ok_with(kFirmwareText + kTextLength)) {
         return std::nullopt;
     }
-    return reply.text(kTextOffset, kTextLength);
+    return reply.text(1 + kFirmwareText, kTextLength);
 }
 
 }  // namespace tessmark::diagnostics

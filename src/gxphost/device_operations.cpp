@@ -25,8 +25,8 @@ constexpr int kDatasetCodeLength = 8;
 
 /// The entries of the interface table are counted down from its end.
 namespace interface_table {
-const Bytes kRead{gxp::kRead, 0x00, 0x37, 0xFF, 0x80};
-constexpr int kSize = 128;
+constexpr std::uint32_t kAddress = 0x0037FF80;
+constexpr int kSize = gxp::kMemoryBlockSize;
 constexpr int kCount = 125;
 constexpr int kEntrySize = 16;
 constexpr int kCodeLength = 3;
@@ -168,8 +168,8 @@ void Global::LogSyncTest(Session& session) {
 std::vector<InterfaceEntry> Global::ReadInterfaceTable(Session& session) {
     using namespace interface_table;
     const PortGuard port = begin_exchange(session, kTextPreamble);
-    const GxpReply reply =
-        port ? session.commands().send_command(Function::Memory, kRead) : GxpReply();
+    const Bytes request = gxp::memory_request(gxp::AddressWidth::Newer, kAddress);
+    const GxpReply reply = port ? session.commands().send_command(request) : GxpReply();
     std::vector<InterfaceEntry> entries;
     if (!reply.ok_with(kSize)) {
         return entries;

@@ -2,17 +2,13 @@
 
 #include "base/unit_types.h"
 #include "gxphost/gxp_commands.h"
+#include "gxphost/older_memory.h"
 #include "services/waits.h"
 
 namespace tessmark {
 namespace {
 
 using gxp::Function;
-
-/// Where firmware that lacks the firmware-text command keeps its text.
-const Bytes kReadFirmwareTextArea{gxp::kRead, 0x0F, 0xFE, 0x64};
-constexpr int kFirmwareTextOffset = 48;
-constexpr int kFirmwareTextLength = 15;
 
 constexpr int kModelNumberOffset = 2;
 constexpr int kModelNumberLength = 4;
@@ -101,9 +97,10 @@ Reading<QString> GXPCommands::get_raw_firmware_text() {
     if (!reply.is(gxp::Reply::CommandNotKnown)) {
         return reading(reply, 1, [&] { return reply.text(); });
     }
-    const GxpReply memory = send_command(Function::Memory, kReadFirmwareTextArea);
-    return reading(memory, kFirmwareTextOffset + kFirmwareTextLength - 1,
-                   [&] { return memory.text(kFirmwareTextOffset, kFirmwareTextLength); });
+    using namespace older_memory::identity;
+    const GxpReply memory = send_command(older_memory::request(kAddress));
+    return reading(memory, kFirmwareText + kFirmwareTextLength,
+                   [&] { return memory.text(1 + kFirmwareText, kFirmwareTextLength); });
 }
 
 Reading<QString> GXPCommands::get_firmware_text() {

@@ -12,6 +12,7 @@
 namespace tessmark {
 
 using EeBlock = std::array<std::uint8_t, gxp::kEepromBlockSize>;
+using MemoryBlock = std::array<std::uint8_t, gxp::kMemoryBlockSize>;
 
 /// The outcome of one exchange, plain or encrypted. It holds only what this exchange received, so
 /// neither an earlier reply nor padding can be mistaken for data. Offsets count the reply code as

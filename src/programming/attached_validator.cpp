@@ -1,8 +1,8 @@
 #include "programming/attached_validator.h"
 
+#include "gxphost/older_memory.h"
 #include "gxphost/port_list.h"
 #include "platform/serial_port.h"
-#include "programming/older_memory.h"
 #include "services/texts.h"
 
 namespace tessmark::programming {
@@ -50,7 +50,8 @@ bool open_the_way(Session& session) {
 /// 0 for a validator that has none; empty when it could not say.
 std::optional<int> read_unit_code(GXPCommands& commands, const QString& firmware_text) {
     if (target_of_validator(firmware_text, 0).family == Family::Older) {
-        const auto block = older_memory::read(commands, older_memory::kHead);
+        using namespace older_memory;
+        const auto block = read(commands, settings::kAddress + settings::kHeadType);
         return block ? std::optional<int>(block->front()) : std::nullopt;
     }
     const auto type = has_configuration_table(firmware_text, 0) ? commands.get_unit_type()

@@ -7,15 +7,15 @@
 #include "formats/datasets/zr3_dataset.h"
 #include "formats/datasets/zr3_layout.h"
 #include "gxphost/device_operations.h"
-#include "programming/older_memory.h"
+#include "gxphost/older_memory.h"
 #include "services/texts.h"
 
 namespace tessmark::programming {
 namespace {
 
 using namespace zr3_layout;
+using gxp::kMemoryBlockSize;
 using older_memory::kParameters;
-using older_memory::kReadSize;
 
 constexpr int kHeaderSize = OlderHeader::kBlockSize;
 constexpr int kFaceCount = 145;
@@ -51,7 +51,7 @@ public:
     }
 
 private:
-    older_memory::Block read_block(std::int64_t address) {
+    MemoryBlock read_block(std::int64_t address) {
         const auto block = older_memory::read(commands_, address);
         if (!block) {
             throw Stop{Text::ReadCommandError};
@@ -61,20 +61,20 @@ private:
 
     /// Fills the image up to `end`, from the memory in which its byte 0 would lie at `origin`.
     void read_until(std::int64_t end, std::int64_t origin) {
-        const auto blocks = static_cast<int>(round_up(end, kReadSize) / kReadSize);
+        const auto blocks = static_cast<int>(round_up(end, kMemoryBlockSize) / kMemoryBlockSize);
         while (std::ssize(image_) < end) {
             append(image_, read_block(origin + std::ssize(image_)));
-            if (!observer_(static_cast<int>(image_.size() / kReadSize), blocks)) {
+            if (!observer_(static_cast<int>(image_.size() / kMemoryBlockSize), blocks)) {
                 throw Stop{};
             }
         }
     }
 
     void read_face_table() {
-        const std::int64_t size = round_up(faces_ * kFaceRecordSize, kReadSize);
-        for (std::int64_t depth = kReadSize; depth <= size; depth += kReadSize) {
-            const older_memory::Block block = read_block(kParameters - depth);
-            for (int at = kReadSize - kFaceRecordSize; at >= 0; at -= kFaceRecordSize) {
+        const std::int64_t size = round_up(faces_ * kFaceRecordSize, kMemoryBlockSize);
+        for (std::int64_t depth = kMemoryBlockSize; depth <= size; depth += kMemoryBlockSize) {
+            const MemoryBlock block = read_block(kParameters - depth);
+            for (int at = kMemoryBlockSize - kFaceRecordSize; at >= 0; at -= kFaceRecordSize) {
                 append(image_, ByteView(block).slice(at, kFaceRecordSize));
             }
         }

@@ -3,11 +3,14 @@
 #include "base/download_header.h"
 #include "base/unit_types.h"
 #include "gxphost/gxp_commands.h"
+#include "gxphost/older_memory.h"
 #include "services/numbers.h"
 #include "services/texts.h"
 
 namespace tessmark::programming {
 namespace {
+
+using enum older_memory::Head;
 
 struct TableDevice {
     const char* prefix;
@@ -22,7 +25,7 @@ constexpr std::array<TableDevice, 5> kTableDevices{{
     {"ZR6", unit_type::kTableZR60},
 }};
 
-constexpr std::array<std::pair<std::string_view, Head>, 3> kDetectors{
+constexpr std::array<std::pair<std::string_view, older_memory::Head>, 3> kDetectors{
     {{"OPTICAL", kOpticalHead}, {"MAG", kMagHead}, {"MULTI", kMultiHead}}};
 
 const QString kSdSuffix = QStringLiteral("SD");

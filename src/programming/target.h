@@ -13,16 +13,13 @@ enum class Family {
     Table,  ///< Validators with a configuration table.
 };
 
-/// The sensors of an older validator, by the code that it keeps for them.
-enum Head : int { kOpticalHead = 6, kMagHead = 10, kMultiHead = 11 };
-
 /// Hardware, as a validator reports it or as a file asks for it.
 struct Target {
     Family family = Family::Unknown;
     /// "ZR4", "ZR60SD", "ZT60" and so on. Empty where a file does not name its model.
     QString model;
-    /// The Head of an older validator, or the unit type of one with a configuration table. 0 where
-    /// it is not known or does not matter.
+    /// The older_memory::Head of an older validator, or the unit type of one with a configuration
+    /// table. 0 where it is not known or does not matter.
     int unit_code = 0;
 
     /// The model with what tells its variants apart, for the user.

@@ -21,7 +21,6 @@ constexpr int kSerialNumberSize = 4;
 constexpr std::uint8_t kErased = 0xFF;
 constexpr std::uint32_t kCalibrationAddress = 0x40000000;
 constexpr int kCalibrationSize = 512;
-constexpr int kReadSize = 128;
 
 struct DeviceData {
     QString text;
@@ -31,9 +30,7 @@ struct DeviceData {
 };
 
 GxpReply read_memory(GXPCommands& commands, std::uint32_t address) {
-    Bytes parameters{gxp::kRead};
-    append_number(parameters, sizeof(address), ByteOrder::Big, address);
-    return commands.send_command(gxp::Function::Memory, parameters);
+    return commands.send_command(gxp::memory_request(gxp::AddressWidth::Newer, address));
 }
 
 void stop_running_program(TestBench& bench) {
@@ -63,13 +60,13 @@ std::optional<DeviceData> read_device(Session& session) {
     }
     DeviceData device{text.text(1, kDeviceTextLength),
                       serial[kSerialNumberSize] == kErased ? 0 : serial.data().be32(0)};
-    for (int offset = 0; offset < kCalibrationSize; offset += kReadSize) {
+    for (int offset = 0; offset < kCalibrationSize; offset += gxp::kMemoryBlockSize) {
         const GxpReply block = read_memory(commands, kCalibrationAddress + offset);
-        if (!block.ok_with(kReadSize)) {
+        if (!block.ok_with(gxp::kMemoryBlockSize)) {
             session.prompts().warn(GetString(Text::NoResponseToCalData));
             return std::nullopt;
         }
-        append(device.CalibrationArray, block.data().slice(0, kReadSize));
+        append(device.CalibrationArray, block.data().slice(0, gxp::kMemoryBlockSize));
     }
     device.hardware_type = commands.get_unit_code().value_or(0);
     return device;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/gxp_codes.h"
+#include "gxphost/older_memory.h"
 
 /// Where a note validator keeps its options.
 namespace tessmark::zr {
@@ -74,15 +75,7 @@ inline constexpr std::array<std::uint8_t, 3> kQuenbyModes{1, 4, 128};
 
 }  // namespace record
 
-/// The settings block of the older family. It also holds the firmware text and the serial number.
-namespace settings {
-
-enum Offset : int { kMDBOptionBits = 40, kEscrow = 70, kHeadType = 75, kOptionFlags = 76 };
-
-inline constexpr std::uint8_t kEscrowOff = 0;
-inline constexpr std::uint8_t kEscrowOn = 255;
-
-}  // namespace settings
+namespace settings = older_memory::settings;
 
 /// Beside the ccTalk keys, for which see KeyArea.
 namespace eeprom {
@@ -98,9 +91,12 @@ inline constexpr std::uint8_t kDesOn = 0xDA;
 }  // namespace eeprom
 
 /// The sensor of an older validator. It may report other values too.
-enum class HeadType : std::uint8_t { Optical = 6, Magnetic = 10, NotSet = 255 };
+enum class HeadType : std::uint8_t {
+    Optical = older_memory::kOpticalHead,
+    Magnetic = older_memory::kMagHead,
+    NotSet = 255,
+};
 
 using Record = std::array<std::uint8_t, record::kSize>;
-using MemoryBlock = std::array<std::uint8_t, kBlockSize>;
 
 }  // namespace tessmark::zr

@@ -15,28 +15,18 @@ constexpr int kRecordBlocks = record::kSize / kBlockSize;
 constexpr int kSerialNumberSize = 4;
 
 struct MemoryMap {
-    int address_width;
+    gxp::AddressWidth address_width;
     std::uint32_t record;
     std::uint32_t channel_area_end;
     int channel_block_attempts;
 };
 
-constexpr MemoryMap kOlderMemory{3, 0x0FFB00, 0x0FFB00, 1};
-constexpr MemoryMap kNewerMemory{4, 0x12000, 0xFE008000, 6};
-
-/// Where an older validator keeps its identity. The settings block overlaps the end of this one.
-namespace info_block {
-constexpr std::uint32_t kAddress = 0x0FFE64;
-enum Offset : int { kGxpAddress = 1, kFirmwareText = 47, kSerialNumber = 62 };
-constexpr int kFirmwareTextLength = 15;
-}  // namespace info_block
-
-constexpr std::uint32_t kSettingsAddress = 0x0FFE80;
+constexpr MemoryMap kOlderMemory{gxp::AddressWidth::Older, older_memory::kParameters,
+                                 older_memory::kParameters, 1};
+constexpr MemoryMap kNewerMemory{gxp::AddressWidth::Newer, 0x12000, 0xFE008000, 6};
 
 Bytes MemoryRead(const MemoryMap& map, std::uint32_t address) {
-    Bytes parameters{gxp::kRead};
-    append_number(parameters, map.address_width, ByteOrder::Big, address);
-    return gxp::request(Function::Memory, parameters);
+    return gxp::memory_request(map.address_width, address);
 }
 
 bool read_record(OptionLink& link, const MemoryMap& map, Family family, Record& bytes) {
@@ -124,10 +114,10 @@ bool read_eeprom(OptionLink& link, ValidatorOptions& options) {
 }
 
 bool read_older_identity(OptionLink& link, ValidatorOptions& options) {
-    using namespace info_block;
+    using namespace older_memory::identity;
     const auto info = link.ask(MemoryRead(kOlderMemory, kAddress), kBlockSize);
     const auto block =
-        info ? link.ask(MemoryRead(kOlderMemory, kSettingsAddress), kBlockSize) : std::nullopt;
+        info ? link.ask(MemoryRead(kOlderMemory, settings::kAddress), kBlockSize) : std::nullopt;
     if (!block) {
         return false;
     }

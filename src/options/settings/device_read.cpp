@@ -15,8 +15,8 @@ namespace tessmark::zt {
 namespace {
 
 using gxp::Function;
+using gxp::kMemoryBlockSize;
 
-constexpr int kMemoryBlockSize = 128;
 constexpr int kNumberSize = 4;
 constexpr std::uint8_t kNoSerialNumber = 0xFF;
 /// Where a dataset code has the hexadecimal digit of the unit type.
@@ -73,9 +73,8 @@ private:
     bool sync() { return commands_.sync() || fail(Text::UploadNoResponseToSync); }
 
     bool read_memory(std::int64_t address, Text failure) {
-        Bytes parameters{gxp::kRead};
-        append_number(parameters, kNumberSize, ByteOrder::Big, address);
-        return ask(gxp::request(Function::Memory, parameters), kMemoryBlockSize, failure);
+        return ask(gxp::memory_request(gxp::AddressWidth::Newer, address), kMemoryBlockSize,
+                   failure);
     }
 
     Session& session_;
