@@ -71,6 +71,8 @@ public:
     std::int64_t data_offset() const { return kSize + ram_length(); }
     std::int64_t file_size() const { return data_offset() + data_length(); }
     ByteView ram_code() const { return file_.slice(kSize, ram_length()); }
+    /// Whether the RAM code has the check byte that the header announces.
+    bool ram_code_is_sound() const { return ram_code().xor_sum() == ram_check(); }
     ByteView data() const { return file_.slice(data_offset(), data_length()); }
 
     /// Whether the file is as long as its header says. A RAM program ends with its RAM code.

@@ -14,6 +14,11 @@ inline constexpr int kDefaultBaud = 9600;
 /// The most data bytes that one packet carries.
 inline constexpr int kMaxDataLength = 250;
 
+// A validator can be given an address from 0 up to the first of these, or between the other two.
+inline constexpr int kHighestLowAddress = 1;
+inline constexpr int kFirstBusAddress = 80;
+inline constexpr int kLastBusAddress = 95;
+
 /// The first data byte of a request.
 enum class Command : std::uint8_t {
     Reset = 0x01,

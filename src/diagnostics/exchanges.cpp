@@ -11,14 +11,6 @@ constexpr int kTextLength = 7;
 
 }  // namespace
 
-PortGuard open_reported(Session& session) {
-    PortGuard port = session.open_port();
-    if (!port) {
-        report_port_failure(session);
-    }
-    return port;
-}
-
 PortGuard begin_test(Session& session, const Preamble& preamble) {
     Preamble lenient = preamble;
     lenient.sync_failure_icon = Icon::Exclamation;

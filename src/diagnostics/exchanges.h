@@ -13,9 +13,6 @@ inline constexpr RetryParameters kQuickRetries{.timeout_seconds = 1, .retries = 
 /// Asked between the steps of a long sequence, which ends early when it says yes.
 using StopRequest = std::function<bool()>;
 
-/// Opens the current port, and reports when it will not open.
-PortGuard open_reported(Session& session);
-
 /// Like `begin_exchange`, but a validator that does not answer is only worth a warning.
 PortGuard begin_test(Session& session, const Preamble& preamble);
 

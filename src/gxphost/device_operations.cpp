@@ -79,10 +79,17 @@ void report_port_failure(Session& session, Text text) {
     session.prompts().fail(port_failure_text(session, text));
 }
 
-PortGuard begin_exchange(Session& session, const Preamble& preamble) {
+PortGuard open_reported(Session& session, Text failure) {
     PortGuard port = session.open_port();
     if (!port) {
-        report_port_failure(session, preamble.port_failure);
+        report_port_failure(session, failure);
+    }
+    return port;
+}
+
+PortGuard begin_exchange(Session& session, const Preamble& preamble) {
+    PortGuard port = open_reported(session, preamble.port_failure);
+    if (!port) {
         return port;
     }
     GXPCommands& commands = session.commands();
@@ -215,9 +222,8 @@ bool Global::SetProgSpeed(Session& session) {
 }
 
 bool Global::WaitForReset(Session& session) {
-    PortGuard port = session.open_port();
+    PortGuard port = open_reported(session);
     if (!port) {
-        report_port_failure(session);
         return false;
     }
     GXPCommands& commands = session.commands();

@@ -31,6 +31,8 @@ PortGuard begin_exchange(Session& session, const Preamble& preamble);
 
 /// Says that the current port will not open, and why.
 void report_port_failure(Session& session, Text text = Text::ErrorOpeningPort);
+/// Opens the current port, and reports it in that way when it will not open.
+PortGuard open_reported(Session& session, Text failure = Text::ErrorOpeningPort);
 
 struct InterfaceEntry {
     QString code;       ///< Three characters: see ZtFunctions::interface_name.

@@ -168,9 +168,8 @@ Upload upload_dataset(Session& session, const UploadObserver& observer) {
 }
 
 bool validator_answers(Session& session) {
-    PortGuard port = session.open_port();
+    PortGuard port = open_reported(session);
     if (!port) {
-        report_port_failure(session);
         return false;
     }
     GXPCommands& commands = session.commands();

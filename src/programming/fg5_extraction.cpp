@@ -70,9 +70,8 @@ Extraction extract(int unit_code, QString& path, PartKind& kind, const PrivateFo
 Extraction ExtractForDevice(Session& session, QString& path, PartKind& kind,
                             const PrivateFolder& folder) {
     Prompts& prompts = session.prompts();
-    PortGuard port = session.open_port();
+    PortGuard port = open_reported(session, Text::UploadErrorOpeningPort);
     if (!port) {
-        report_port_failure(session, Text::UploadErrorOpeningPort);
         return Extraction::Abandoned;
     }
     const Findings findings = ask_validator(session.commands());

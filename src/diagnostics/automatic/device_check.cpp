@@ -171,8 +171,7 @@ std::optional<DownloadResultCode> refusal_of_program(const QString& path) {
     if (header.content() != NewerHeader::kRamProgram) {
         return DOWNLOAD_NOT_ALLOWED;
     }
-    const ByteView code = header.ram_code();
-    if (code.empty() || code.xor_sum() != header.ram_check()) {
+    if (header.ram_code().empty() || !header.ram_code_is_sound()) {
         return READ_FILE_ERROR;
     }
     return std::nullopt;

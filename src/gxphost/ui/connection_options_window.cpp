@@ -152,9 +152,8 @@ bool frmOptions::find_address() {
     show_searching(true);
     const ScopeExit finish([&] { show_searching(false); });
 
-    const PortGuard port = session_.open_port();
+    const PortGuard port = open_reported(session_);
     if (!port) {
-        report_port_failure(session_);
         return false;
     }
     const BusyPointer busy;

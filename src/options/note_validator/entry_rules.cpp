@@ -5,9 +5,6 @@
 namespace tessmark::zr {
 namespace {
 
-constexpr int kHighestLowAddress = 1;
-constexpr int kFirstBusAddress = 80;
-constexpr int kLastBusAddress = 95;
 constexpr int kHighestCcTalkAddress = 254;
 
 QRegularExpressionMatch match_hexadecimal(const QString& text) {
@@ -37,8 +34,9 @@ std::uint8_t box_byte(const QString& text) {
 }
 
 bool is_gxp_address(const QString& text) {
-    return is_number_up_to(text, kHighestLowAddress) ||
-           (is_number_up_to(text, kLastBusAddress) && box_number(text) >= kFirstBusAddress);
+    return is_number_up_to(text, gxp::kHighestLowAddress) ||
+           (is_number_up_to(text, gxp::kLastBusAddress) &&
+            box_number(text) >= gxp::kFirstBusAddress);
 }
 
 bool is_cctalk_address(const QString& text) {

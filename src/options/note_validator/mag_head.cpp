@@ -34,9 +34,8 @@ bool require_older_validator(Session& session) {
 }
 
 HeadReading ReadBDType(Session& session) {
-    PortGuard port = session.open_port();
+    PortGuard port = open_reported(session);
     if (!port) {
-        report_port_failure(session);
         return {};
     }
     port = begin_exchange(session, kPreamble);

@@ -19,7 +19,7 @@ bool is_option_program(ByteView file) {
     const NewerHeader header(file);
     // Nothing is sent behind a program that runs alone.
     return header.content() != NewerHeader::kRamProgram && header.data_offset() == file.length() &&
-           header.ram_code().xor_sum() == header.ram_check();
+           header.ram_code_is_sound();
 }
 
 Bytes read_option_program(const QString& path) {

@@ -6,14 +6,6 @@
 
 namespace tessmark::zr {
 
-PortGuard OptionLink::open_port() {
-    PortGuard port = session_.open_port();
-    if (!port) {
-        report_port_failure(session_);
-    }
-    return port;
-}
-
 void OptionLink::report_silence() {
     end_progress();
     prompts().fail(GetString(Text::CommunicationErrorWithValidator));

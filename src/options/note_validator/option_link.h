@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "gxphost/device_operations.h"
 #include "gxphost/session.h"
 
 namespace tessmark::zr {
@@ -24,7 +25,7 @@ public:
     GXPCommands& commands() const { return session_.commands(); }
     Prompts& prompts() const { return session_.prompts(); }
 
-    PortGuard open_port();
+    PortGuard open_port() { return open_reported(session_); }
     /// Whether a reply with a generic code came.
     bool CheckResponse(const GxpReply& reply);
     bool CheckOK(const GxpReply& reply);

@@ -115,10 +115,7 @@ bool DeviceRead::connect() {
 }
 
 bool DeviceRead::open_port() {
-    port_ = session_.open_port();
-    if (!port_) {
-        report_port_failure(session_, Text::UploadErrorOpeningPort);
-    }
+    port_ = open_reported(session_, Text::UploadErrorOpeningPort);
     return static_cast<bool>(port_);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "base/gxp_codes.h"
 #include "options/channeltree/entries.h"
 #include "options/settings/model_blocks.h"
 #include "services/numbers.h"
@@ -9,9 +10,6 @@
 
 namespace tessmark::zt {
 namespace {
-
-constexpr int kFirstHighGxpAddress = 80;
-constexpr int kLastHighGxpAddress = 95;
 
 std::optional<Refusal> unless(bool accepted, Field field, const QString& message,
                               const QString& reset_text = {}, Icon icon = Icon::Exclamation) {
@@ -72,7 +70,9 @@ std::optional<Refusal> check_field(Field field, const QString& text) {
                       text + ' ' + GetString(Text::TargetInvalidPulseValue));
     case Field::GxpAddress:
         return unless(
-            within(text, 0, 1) || within(text, kFirstHighGxpAddress, kLastHighGxpAddress), field,
+            within(text, 0, gxp::kHighestLowAddress) ||
+                within(text, gxp::kFirstBusAddress, gxp::kLastBusAddress),
+            field,
             GetString(Text::AddressValueInvalid) + "\r\n" + GetString(Text::ValidatorAddressValues),
             "0");
     case Field::CctAddress:

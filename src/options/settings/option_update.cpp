@@ -104,9 +104,8 @@ bool rewrite_model_block(GXPCommands& commands, const DeviceSettings& device) {
 bool prepare(Session& session, const DeviceSettings& device, const Global::CrcRegister& crc,
              const QString& path) {
     GXPCommands& commands = session.commands();
-    const PortGuard port = session.open_port();
+    const PortGuard port = open_reported(session, Text::ApplyErrorOpeningPort);
     if (!port) {
-        report_port_failure(session, Text::ApplyErrorOpeningPort);
         return false;
     }
     if (!commands.sync()) {

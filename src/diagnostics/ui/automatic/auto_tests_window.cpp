@@ -64,9 +64,8 @@ void frmAutoTests::Form_Activate() {
 }
 
 void frmAutoTests::first_check() {
-    PortGuard port = session().open_port();
+    PortGuard port = open_reported(session(), Text::UploadErrorOpeningPort);
     if (!port) {
-        report_port_failure(session(), Text::UploadErrorOpeningPort);
         return;
     }
     port.keep_open();
