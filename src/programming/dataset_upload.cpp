@@ -4,6 +4,7 @@
 
 #include "base/download_header.h"
 #include "formats/blocks.h"
+#include "formats/datasets/note_validator_layout.h"
 #include "formats/datasets/zr3_dataset.h"
 #include "formats/datasets/zr3_layout.h"
 #include "gxphost/device_operations.h"
@@ -18,9 +19,7 @@ using gxp::kMemoryBlockSize;
 using older_memory::kParameters;
 
 constexpr int kHeaderSize = OlderHeader::kBlockSize;
-constexpr int kFaceCount = 145;
-constexpr int kFaceRecordSize = 32;
-constexpr int kFacePosition = 20;
+constexpr int kFaceCount = kHeaderSize + parameter_block::kNumberOfFaces;
 
 /// Ends the upload. Without a text, by the observer's wish.
 struct Stop {
@@ -71,11 +70,11 @@ private:
     }
 
     void read_face_table() {
-        const std::int64_t size = round_up(faces_ * kFaceRecordSize, kMemoryBlockSize);
+        const std::int64_t size = round_up(faces_ * face_entry::kSize, kMemoryBlockSize);
         for (std::int64_t depth = kMemoryBlockSize; depth <= size; depth += kMemoryBlockSize) {
             const MemoryBlock block = read_block(kParameters - depth);
-            for (int at = kMemoryBlockSize - kFaceRecordSize; at >= 0; at -= kFaceRecordSize) {
-                append(image_, ByteView(block).slice(at, kFaceRecordSize));
+            for (int at = kMemoryBlockSize - face_entry::kSize; at >= 0; at -= face_entry::kSize) {
+                append(image_, ByteView(block).slice(at, face_entry::kSize));
             }
         }
         data_start_ = kFaceTable + size;
@@ -87,8 +86,8 @@ private:
     std::int64_t spf_length() {
         std::set<std::int64_t> starts;
         for (int face = 0; face < faces_; ++face) {
-            starts.insert(
-                ByteView(image_).le32(kFaceTable + face * kFaceRecordSize + kFacePosition));
+            starts.insert(ByteView(image_).le32(kFaceTable + face * face_entry::kSize +
+                                                face_entry::kPosition));
         }
         std::int64_t length = 0;
         for (int face = 0; face < faces_; ++face) {

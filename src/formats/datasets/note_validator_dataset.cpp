@@ -9,13 +9,14 @@ namespace tessmark {
 namespace {
 
 using namespace field_table;
+using namespace parameter_block;
 
 constexpr FieldRow kSharedFields[] = {
-    {Field::PulseLowTime, Parameters, 0},
-    {Field::ValuePerChannel, Parameters, 1, kByte, per_channel(1)},
-    {Field::NumberOfFaces, Parameters, 17},
-    {Field::HighestChannel, Parameters, 18},
-    {Field::ValueMultiplier, Parameters, 19, kBe24},
+    {Field::PulseLowTime, Parameters, kPulseLowTime},
+    {Field::ValuePerChannel, Parameters, kValuePerChannel, kByte, per_channel(1)},
+    {Field::NumberOfFaces, Parameters, kNumberOfFaces},
+    {Field::HighestChannel, Parameters, kHighestChannel},
+    {Field::ValueMultiplier, Parameters, kValueMultiplier, kBe24},
     {Field::SelfCal, Parameters, 24, bit(7)},
     {Field::LensTape, Parameters, 25, inverted_bit(0)},
     {Field::BeltHold, Parameters, 25, inverted_bit(1)},
@@ -24,25 +25,26 @@ constexpr FieldRow kSharedFields[] = {
     {Field::UseRearFlapForPosition, Parameters, 25, inverted_bit(4)},
     {Field::LongestNote, Parameters, 26},
     {Field::ShortestNote, Parameters, 27},
-    {Field::MDBValueMultiplier, Parameters, 28, kBe16},
-    {Field::MDBCountryCode, Parameters, 30, kBe16},
+    {Field::MDBValueMultiplier, Parameters, kMDBValueMultiplier, kBe16},
+    {Field::MDBCountryCode, Parameters, kMDBCountryCode, kBe16},
     {Field::WindowSlots, Parameters, 32},
-    {Field::MDBDecimalPlaces, Parameters, 33},
-    {Field::DatasetCode, Parameters, 34, chars(8)},
-    {Field::CountryCode, Parameters, 34, chars(3)},
+    {Field::MDBDecimalPlaces, Parameters, kMDBDecimalPlaces},
+    {Field::DatasetCode, Parameters, kDatasetCode, chars(kDatasetCodeLength)},
+    {Field::CountryCode, Parameters, kDatasetCode, chars(3)},
     {Field::SlotWidth, Parameters, 42},
     {Field::StraightNoteThreshold, Parameters, 43},
-    {Field::CCTExtendedMode, Parameters, 43, kZeroFlag},  // One byte serves both.
+    {Field::CCTExtendedMode, Parameters, kCCTExtendedMode, kZeroFlag},  // One byte serves both.
     {Field::RatioMultiplier, Parameters, 44},
-    {Field::CCTChannelValue, Parameters, 68, chars(7, '\0'), per_channel(30)},
-    {Field::CCTMultiplier, Parameters, 545, kLe16, per_currency(3)},
-    {Field::CCTDecimalPos, Parameters, 547, kByte, per_currency(3)},
+    {Field::CCTChannelValue, Parameters, kCCTChannelValue, chars(kChannelValueLength, '\0'),
+     per_channel(kChannelValueStride)},
+    {Field::CCTMultiplier, Parameters, kCCTMultiplier, kLe16, per_currency(kCCTScalingStride)},
+    {Field::CCTDecimalPos, Parameters, kCCTDecimalPos, kByte, per_currency(kCCTScalingStride)},
     {Field::ZR4CheckSlot, Parameters, 611},
-    {Field::StackerRetryTime, Parameters, 612,
+    {Field::StackerRetryTime, Parameters, kStackerRetryTime,
      byte_with_zero_as(DownloadDS::kDefaultStackerRetryTime)},
-    {Field::PulseHighTime, Parameters, 765},
-    {Field::FaceName, Face, 0, chars(20)},
-    {Field::FaceSecurity, Face, 27},
+    {Field::PulseHighTime, Parameters, kPulseHighTime},
+    {Field::FaceName, Face, 0, chars(face_entry::kNameLength)},
+    {Field::FaceSecurity, Face, face_entry::kSecurity},
     constant(Field::PulseMultiplier, 1),
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/datasets/note_validator_layout.h"
 #include "formats/datasets/tabled_dataset.h"
 
 namespace tessmark {
@@ -15,8 +16,8 @@ public:
 
 protected:
     static constexpr int kHeaderSize = 128;
-    static constexpr int kParameterBlockSize = 768;
-    static constexpr int kFaceRecordSize = 32;
+    static constexpr int kParameterBlockSize = parameter_block::kSize;
+    static constexpr int kFaceRecordSize = face_entry::kSize;
 
     /// A face's data begins with a count of items, which gives its length.
     struct FaceBlockShape {

@@ -14,17 +14,18 @@ namespace tessmark {
 namespace {
 
 using namespace field_table;
+using namespace parameter_block;
 using namespace zr3_layout;
 
 constexpr FieldRow kFields[] = {
     {Field::ValidatorType, Header, OlderHeader::kTypeCode},
     {Field::WindowedNotes, Parameters, 152, bit(0)},
-    {Field::CCTCurrency, Parameters, 577, chars(2, ' ', AsGiven, PrintableTrimmed),
-     per_currency(2)},
+    {Field::CCTCurrency, Parameters, kCCTCurrency,
+     chars(kCCTCurrencyLength, ' ', AsGiven, PrintableTrimmed), per_currency(kCCTCurrencyLength)},
     {Field::FrontCalLevel, Parameters, 614},
-    {Field::FacePosition, Face, 20, kLe32},
-    {Field::FaceChannel, Face, 24},
-    {Field::FacePulses, Face, 25, kLe16},
+    {Field::FacePosition, Face, face_entry::kPosition, kLe32},
+    {Field::FaceChannel, Face, face_entry::kOlderChannel},
+    {Field::FacePulses, Face, face_entry::kOlderPulses, kLe16},
 };
 
 constexpr ZR3TypeCode kTypeCodes[] = {

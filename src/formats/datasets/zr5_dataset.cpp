@@ -13,6 +13,7 @@ namespace tessmark {
 namespace {
 
 using namespace field_table;
+using namespace parameter_block;
 
 constexpr FieldRow kFields[] = {
     {Field::DatasetHeaderType, Header, NewerHeader::kHeaderType},
@@ -22,16 +23,18 @@ constexpr FieldRow kFields[] = {
     {Field::WindowedNotes, Parameters, 24, bit(0)},
     {Field::DSPTable, Parameters, 45, kByte, {.first = 0, .last = 22, .stride = 1}},
     {Field::FrontCalLevel, Parameters, 569},
-    {Field::CCTCurrency, Parameters, 577, chars(2, ' ', OnlyFullWidth, Printable), per_currency(2)},
-    {Field::CCNETCurrency, Parameters, 588, chars(3, ' ', OnlyFullWidth, Printable),
-     per_currency(3)},
-    {Field::CCNETCashboxRemoveTimeout, Parameters, 597},
-    {Field::CCNETPartName, Parameters, 636, chars(15, ' ', Trimmed)},
+    {Field::CCTCurrency, Parameters, kCCTCurrency,
+     chars(kCCTCurrencyLength, ' ', OnlyFullWidth, Printable), per_currency(kCCTCurrencyLength)},
+    {Field::CCNETCurrency, Parameters, kCCNETCurrency,
+     chars(kCCNETCurrencyLength, ' ', OnlyFullWidth, Printable),
+     per_currency(kCCNETCurrencyLength)},
+    {Field::CCNETCashboxRemoveTimeout, Parameters, kCCNETCashboxRemoveTimeout},
+    {Field::CCNETPartName, Parameters, kCCNETPartName, chars(kPartNameLength, ' ', Trimmed)},
     {Field::ID003Country, Parameters, 652, chars(4, '\0', Trimmed, Printable)},
     {Field::ID003Number, Parameters, 656, kByte, per_channel(1)},
-    {Field::FacePosition, Face, 20, kBe32},
-    {Field::FacePulses, Face, 24, kBe16},
-    {Field::FaceChannel, Face, 26},
+    {Field::FacePosition, Face, face_entry::kPosition, kBe32},
+    {Field::FacePulses, Face, face_entry::kNewerPulses, kBe16},
+    {Field::FaceChannel, Face, face_entry::kNewerChannel},
 };
 
 // In the parameter block.

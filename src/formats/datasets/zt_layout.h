@@ -1,7 +1,8 @@
 #pragma once
 
-/// The structure of a ZT dataset; its plain fields are in the table of zt_dataset.cpp. Numbers are
-/// little-endian, CRCs included.
+/// The structure of a ZT dataset. A field that the option editors have no use for stands in the
+/// table of zt_dataset.cpp alone. Numbers are little-endian, CRCs included, unless that table says
+/// otherwise.
 namespace tessmark::zt {
 
 /// The head of the configuration table, the name table and the QT table.
@@ -19,8 +20,28 @@ inline constexpr int kMarker = 5;
 inline constexpr int kNameTableStart = 7;
 inline constexpr int kQtTableStart = 11;
 inline constexpr int kSpfDataStart = 15;
+inline constexpr int kFaceCount = 19;
+inline constexpr int kFaceRecordSize = 22;
+inline constexpr int kUserChanged = 24;
+inline constexpr int kFaceCountCopy = 29;
+inline constexpr int kCountry = 35;
+inline constexpr int kValueMultiplier = 38;
+inline constexpr int kHighestChannel = 41;
+inline constexpr int kValuePerChannel = 42;
+inline constexpr int kChannelSecurity = 58;
 inline constexpr int kCodeTail = 78;  ///< The dataset code without its country.
 inline constexpr int kFormat = 84;
+inline constexpr int kCctCurrencyCount = 90;
+inline constexpr int kCctCurrency = 91;
+inline constexpr int kCctMultiplier = 97;
+inline constexpr int kCctDecimals = 103;
+inline constexpr int kCctChannelCode = 106;
+inline constexpr int kId003Country = 218;
+inline constexpr int kId003Numbers = 222;  ///< Of channels 1 to 6.
+inline constexpr int kMdbCountry = 228;
+inline constexpr int kMdbMultiplier = 230;
+inline constexpr int kMdbDecimals = 232;
+inline constexpr int kLastId003Numbers = 233;  ///< Of channels 7 and 8.
 inline constexpr int kProfileSize = 243;
 inline constexpr int kSampleSize = 245;
 inline constexpr int kGraphConfig = 248;

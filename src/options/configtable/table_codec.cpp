@@ -18,26 +18,27 @@ struct Place {
     constexpr int end() const { return offset + width; }
 };
 
-constexpr Place kFileFaceCount{19};
-constexpr Place kDeviceRecordSize{22, 2};
-constexpr Place kUserChanged{24};
-constexpr Place kDeviceFaceCount{29};
-constexpr Place kCommonCountry{35, kCountryLength};
-constexpr Place kMultiplier{38, 3};  // Big-endian, like the MDB country code.
-constexpr Place kChannelCount{41};
-constexpr Place kFactor{42};
-constexpr Place kStatus{58};
+constexpr Place kFileFaceCount{config::kFaceCount};
+constexpr Place kDeviceRecordSize{config::kFaceRecordSize, 2};
+constexpr Place kUserChanged{config::kUserChanged};
+constexpr Place kDeviceFaceCount{config::kFaceCountCopy};
+constexpr Place kCommonCountry{config::kCountry, kCountryLength};
+constexpr Place kMultiplier{config::kValueMultiplier, 3};  // Big-endian, like the MDB country code.
+constexpr Place kChannelCount{config::kHighestChannel};
+constexpr Place kFactor{config::kValuePerChannel};
+constexpr Place kStatus{config::kChannelSecurity};
 constexpr Place kCodeTail{config::kCodeTail, 5};
-constexpr Place kCctCurrencyCount{90};
-constexpr Place kCctCurrency{91, 2};
-constexpr Place kCctMultiplier{97, 2};
-constexpr Place kCctDecimals{103};
-constexpr Place kCctCode{106, 7};
-constexpr Place kId003Country{218, 4};
-constexpr std::array<int, kId003Channels> kId003Numbers{222, 223, 224, 225, 226, 227, 233, 234};
-constexpr Place kMdbCountry{228, 2};
-constexpr Place kMdbMultiplier{230, 2};
-constexpr Place kMdbDecimals{232};
+constexpr Place kCctCurrencyCount{config::kCctCurrencyCount};
+constexpr Place kCctCurrency{config::kCctCurrency, 2};
+constexpr Place kCctMultiplier{config::kCctMultiplier, 2};
+constexpr Place kCctDecimals{config::kCctDecimals};
+constexpr Place kCctCode{config::kCctChannelCode, 7};
+constexpr Place kId003Country{config::kId003Country, 4};
+constexpr Place kId003Number{config::kId003Numbers};
+constexpr Place kLastId003Number{config::kLastId003Numbers};
+constexpr Place kMdbCountry{config::kMdbCountry, 2};
+constexpr Place kMdbMultiplier{config::kMdbMultiplier, 2};
+constexpr Place kMdbDecimals{config::kMdbDecimals};
 constexpr Place kCountry{563, kCountryLength};
 constexpr Place kFullValue{611, 4};
 
@@ -48,6 +49,12 @@ constexpr int kFaceBody = face::kCrc + 2;
 constexpr int kShortestFaceRecord = face::kSecurity + 1;
 /// Several times what the most faces take. Erased memory claims four gigabytes.
 constexpr std::int64_t kLongestTable = 0x100000;
+
+constexpr int id003_number_at(int index) {
+    constexpr int kInFirstRun = 6;
+    return (index < kInFirstRun ? kId003Number[index] : kLastId003Number[index - kInFirstRun])
+        .offset;
+}
 
 void require(bool holds, const char* what) {
     if (!holds) {
@@ -129,7 +136,7 @@ void decode_interface_parameters(ZTSettingsRecord& record) {
     record.MdbDecimalPlaces = number_at(header, kMdbDecimals);
     record.Id003Country = text_at(header, kId003Country);
     for (int i = 0; i < kId003Channels; ++i) {
-        record.Id003Number[i] = header[kId003Numbers[i]];
+        record.Id003Number[i] = header[id003_number_at(i)];
         record.Id003ValueText[i] =
             id003_value_text(record.Id003Number[i], record.real_value(i + 1));
     }
@@ -199,7 +206,7 @@ void encode_interface_parameters(ByteEditor header, const ZTSettingsRecord& reco
     put(header, kMdbDecimals, record.MdbDecimalPlaces);
     put(header, kId003Country, record.Id003Country, '\0');
     for (int i = 0; i < kId003Channels; ++i) {
-        header.set_u8(kId003Numbers[i], record.Id003Number[i]);
+        header.set_u8(id003_number_at(i), record.Id003Number[i]);
     }
 }
 

@@ -6,11 +6,10 @@
 namespace tessmark::zr {
 namespace {
 
-constexpr int kFaceSize = 32;
-constexpr int kFacesPerBlock = kBlockSize / kFaceSize;
-constexpr int kNameLength = 20;
+using namespace face_entry;
+
+constexpr int kFacesPerBlock = kBlockSize / face_entry::kSize;
 constexpr int kPulsesWidth = 2;
-constexpr int kSecurity = 27;
 
 /// Where the families differ in a face's 32 bytes.
 struct FaceRecord {
@@ -20,12 +19,13 @@ struct FaceRecord {
 };
 
 constexpr FaceRecord layout_of(Family family) {
-    return family == Family::Older ? FaceRecord{24, 25, ByteOrder::Little}
-                                   : FaceRecord{26, 24, ByteOrder::Big};
+    return family == Family::Older ? FaceRecord{kOlderChannel, kOlderPulses, ByteOrder::Little}
+                                   : FaceRecord{kNewerChannel, kNewerPulses, ByteOrder::Big};
 }
 
 int offset_of(int face) {
-    return (face / kFacesPerBlock + 1) * kBlockSize - (face % kFacesPerBlock + 1) * kFaceSize;
+    return (face / kFacesPerBlock + 1) * kBlockSize -
+           (face % kFacesPerBlock + 1) * face_entry::kSize;
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ std::vector<Face> decode_faces(Family family, ByteView area, int face_count) {
     const FaceRecord layout = layout_of(family);
     std::vector<Face> faces;
     for (int index = 0; index < face_count; ++index) {
-        const ByteView bytes = area.slice(offset_of(index), kFaceSize);
+        const ByteView bytes = area.slice(offset_of(index), face_entry::kSize);
         const QString name = from_latin1(bytes.text(0, kNameLength)).section(QChar::Null, 0, 0);
         faces.push_back({
             .FaceName = family == Family::Newer ? name.trimmed() : name,
