@@ -20,7 +20,7 @@ int version_of(const QString& firmware_text) {
 bool confirm_recalibration(Prompts& prompts, Text paper) {
     const QStringList lines{GetString(Text::OnlyIfInstructed), GetString(paper),
                             GetString(Text::OtherPaperWarning)};
-    return prompts.ask({lines.join('\n'), Icon::Question, Buttons::YesNoCancel}) == Answer::Yes;
+    return prompts.answers_yes(lines.join('\n'));
 }
 
 void sync_after_restart(GXPCommands& commands) {

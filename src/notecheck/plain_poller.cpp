@@ -72,7 +72,7 @@ bool PlainPoller::synchronise() {
     const GxpReply reply = send(Text::LogCommandSync, Command::Sync);
     state_.flash(Side::Slave);
     if (reply.status() != REPLY_RECEIVED) {
-        state_.show_reply(GetString(Text::SyncAbortError) + ' ' + QString::number(reply.status()));
+        state_.show_reply(numbered(Text::SyncAbortError, reply.status()));
         return false;
     }
     commands_.send_command(Command::EnableProtocolVersionEvents);

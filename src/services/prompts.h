@@ -54,6 +54,10 @@ public:
     void inform(const QString& text) { ask({text, Icon::Information}); }
     void warn(const QString& text) { ask({text, Icon::Exclamation}); }
     void fail(const QString& text) { ask({text, Icon::Critical}); }
+    /// Offers Cancel too, which counts as No.
+    bool answers_yes(const QString& question) {
+        return ask({question, Icon::Question, Buttons::YesNoCancel}) == Answer::Yes;
+    }
     bool confirm(const QString& text, Icon icon = Icon::Question) {
         return ask({text, icon, Buttons::YesNo}) == Answer::Yes;
     }

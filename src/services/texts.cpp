@@ -76,6 +76,10 @@ QString Global::GetString(Text text) {
     return QString::fromStdU16String(stored->substr(0, stored->find_last_not_of(u' ') + 1));
 }
 
+QString numbered(Text text, std::int64_t number) {
+    return GetString(text) + ' ' + QString::number(number);
+}
+
 QString Global::GetLangName(const QString& program_folder, const QString& code) {
     constexpr int kTwoLetterCode = 2;
     constexpr int kEnglishNames = 3;

@@ -45,4 +45,7 @@ QString GetLangName(const QString& program_folder, const QString& code);
 
 using Global::GetString;
 
+/// A text followed by a number: "Channel 3".
+QString numbered(Text text, std::int64_t number);
+
 }  // namespace tessmark

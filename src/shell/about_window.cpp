@@ -24,9 +24,7 @@ frmAbout::frmAbout(Session& session, Workspace& workspace)
     QLabel* company = plain_label("lblCompany", kCompanyName);
     set_bold(company);
     QLabel* product = plain_label("lblProduct", kProductName);
-    QFont large = product->font();
-    large.setPointSizeF(large.pointSizeF() * 2.2);
-    product->setFont(large);
+    product->setFont(enlarged_font(product, 2.2));
     auto* bttnOK = named<QPushButton>("bttnOK", GetString(Text::OptionsOk));
 
     auto* facts = new QVBoxLayout;

@@ -131,8 +131,7 @@ void MDIFrm1::set_status(const QString& text) {
 
 void MDIFrm1::DisplaySettings() {
     form_.port_panel->setText("COM" + QString::number(session_.ComPort));
-    form_.address_panel->setText(GetString(Text::GxpAddress) + ' ' +
-                                 QString::number(session_.commands().get_address()));
+    form_.address_panel->setText(numbered(Text::GxpAddress, session_.commands().get_address()));
 }
 
 void MDIFrm1::changeEvent(QEvent* event) {

@@ -2,15 +2,32 @@
 
 #include <QBoxLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTreeWidget>
 
 namespace tessmark {
+
+QString element(const QString& name, std::size_t index) {
+    return name + '(' + QString::number(index) + ')';
+}
 
 QLabel* plain_label(const QString& name, const QString& text) {
     auto* label = named<QLabel>(name);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     return label;
+}
+
+QLineEdit* short_box(const QString& name, int digits) {
+    auto* box = named<QLineEdit>(name);
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(digits + 3, '0')));
+    return box;
+}
+
+void select_text(QLineEdit* box) {
+    box->setFocus();
+    box->selectAll();
 }
 
 QTreeWidget* list_view(const QString& name, const QStringList& headings) {
@@ -49,6 +66,22 @@ void set_bold(QWidget* widget) {
     QFont font = widget->font();
     font.setBold(true);
     widget->setFont(font);
+}
+
+QFont enlarged_font(const QWidget* widget, double factor) {
+    QFont font = widget->font();
+    font.setPointSizeF(font.pointSizeF() * factor);
+    return font;
+}
+
+void set_colour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+bool is_enter(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
 BusyPointer::BusyPointer() {

@@ -8,6 +8,8 @@
 
 class QAbstractButton;
 class QBoxLayout;
+class QKeyEvent;
+class QLineEdit;
 class QTreeWidget;
 
 /// Small makers that give every form the same manners.
@@ -21,8 +23,16 @@ Control* named(const QString& name, Arguments&&... arguments) {
     return control;
 }
 
+/// The name of one of several like controls: "txtVal(3)".
+QString element(const QString& name, std::size_t index);
+
 /// A label that never reads its text as markup, so it is safe for what a device or file says.
 QLabel* plain_label(const QString& name, const QString& text = {});
+
+/// An edit box about as wide as that many digits.
+QLineEdit* short_box(const QString& name, int digits);
+/// Gives a box the focus, with all its text selected.
+void select_text(QLineEdit* box);
 
 /// A flat list with a heading for each column, in which one whole row is selected at a time.
 QTreeWidget* list_view(const QString& name, const QStringList& headings);
@@ -34,6 +44,22 @@ QBoxLayout* button_row(std::initializer_list<QWidget*> trailing,
                        std::initializer_list<QWidget*> leading = {});
 
 void set_bold(QWidget* widget);
+/// The widget's font, `factor` times as large.
+QFont enlarged_font(const QWidget* widget, double factor);
+/// Changes one colour of the widget's palette.
+void set_colour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
+
+/// For a control that comes and goes, so that nothing moves under the pointer.
+template <class Control>
+Control* keep_place_when_hidden(Control* control) {
+    QSizePolicy policy = control->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    control->setSizePolicy(policy);
+    return control;
+}
+
+/// Either of the two Enter keys.
+bool is_enter(const QKeyEvent& event);
 
 /// Shows the hourglass for as long as it lives.
 class [[nodiscard]] BusyPointer {

@@ -39,11 +39,6 @@ unsigned value_of(const QLineEdit* box) {
     return box->text().toUInt(nullptr, 16);
 }
 
-void select(QLineEdit* box) {
-    box->setFocus();
-    box->selectAll();
-}
-
 }  // namespace
 
 KeyBoxes::KeyBoxes(const QString& name, Prompts& prompts, Range range)
@@ -72,7 +67,7 @@ void KeyBoxes::edited(std::size_t index) {
     box->setText(box->text().toUpper());
     box->setCursorPosition(cursor);
     if (box->text().size() == kDigits && accept_halves() && index + 1 < boxes_.size()) {
-        select(boxes_.at(index + 1));
+        select_text(boxes_.at(index + 1));
     }
 }
 
@@ -96,7 +91,7 @@ bool KeyBoxes::accept_halves() {
 
 void KeyBoxes::refuse(QLineEdit* box, const Message& message) {
     box->setText("0");
-    select(box);
+    select_text(box);
     prompts_.ask(message);
 }
 

@@ -89,7 +89,7 @@ frmZR60select::frmZR60select(const QStringList& candidates, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(plain_label("Label1", GetString(Text::SelectSpecialInterface) + " :"));
     for (int index = 0; index < candidates.size(); ++index) {
-        auto* option = named<QRadioButton>(QString("Option1(%1)").arg(index),
+        auto* option = named<QRadioButton>(element("Option1", index),
                                            QString(candidates[index]).replace("&", "&&"));
         option->setChecked(index == 0);
         Option1->addButton(option, index);

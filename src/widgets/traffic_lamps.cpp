@@ -42,7 +42,7 @@ uc1::uc1() {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 3, 6, 3);
     for (const Direction lamp : {kTx, kRx}) {
-        Shape1.at(lamp) = named<Lamp>(QString("Shape1(%1)").arg(lamp), kDark);
+        Shape1.at(lamp) = named<Lamp>(element("Shape1", lamp), kDark);
         layout->addWidget(Shape1.at(lamp));
         layout->addWidget(new QLabel(lamp == kTx ? "Tx" : "Rx"));
     }

@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "widgets/controls.h"
+
 namespace tessmark {
 namespace {
 
@@ -191,7 +193,7 @@ void WorkWindow::set_fixed_border() {
 
 void WorkWindow::keyPressEvent(QKeyEvent* event) {
     QAbstractButton* button = nullptr;
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (is_enter(*event)) {
         auto* focused = qobject_cast<QPushButton*>(focusWidget());
         button = focused != nullptr ? focused : accept_button_;
     } else if (event->key() == Qt::Key_Escape) {

@@ -151,9 +151,8 @@ bool BusTool::serve_poll_queue() {
             return true;
         }
     }
-    session_.prompts().ask(
-        {GetString(Text::CommandSendTimeout) + ' ' + QString::number(static_cast<int>(header)),
-         Icon::Exclamation, Buttons::Ok, session_.program_folder()});
+    session_.prompts().ask({numbered(Text::CommandSendTimeout, static_cast<int>(header)),
+                            Icon::Exclamation, Buttons::Ok, session_.program_folder()});
     return false;
 }
 

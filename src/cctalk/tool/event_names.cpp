@@ -124,7 +124,7 @@ BillEffect bill_event_effect(const Event& event) {
 }
 
 QString channel_name(int channel) {
-    return GetString(Text::ChannelPrefix) + ' ' + QString::number(channel);
+    return numbered(Text::ChannelPrefix, channel);
 }
 
 }  // namespace tessmark::ccTalk

@@ -22,15 +22,6 @@
 namespace tessmark {
 namespace {
 
-/// Keeps the place of a control that comes and goes, so that nothing moves under the pointer.
-template <class Control>
-Control* steady(Control* control) {
-    QSizePolicy policy = control->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    control->setSizePolicy(policy);
-    return control;
-}
-
 int lines(const QWidget* widget, int count) {
     return widget->fontMetrics().lineSpacing() * count;
 }
@@ -121,9 +112,9 @@ QBoxLayout* CcTalkForm::make_lamps() {
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
     for (int index = 0; index < ccTalk::kChannelCount; ++index) {
-        Shape1[index] = steady(named<Lamp>(QString("Shape1(%1)").arg(index), Qt::red));
-        lblChan[index] =
-            steady(plain_label(QString("lblChan(%1)").arg(index), QString::number(index + 1)));
+        Shape1[index] = keep_place_when_hidden(named<Lamp>(element("Shape1", index), Qt::red));
+        lblChan[index] = keep_place_when_hidden(
+            plain_label(element("lblChan", index), QString::number(index + 1)));
         auto* column = new QVBoxLayout;
         for (QWidget* part : std::initializer_list<QWidget*>{Shape1[index], lblChan[index]}) {
             column->addWidget(part, 0, Qt::AlignHCenter);
@@ -166,10 +157,14 @@ QGroupBox* CcTalkForm::make_events() {
 QBoxLayout* CcTalkForm::make_switches() {
     chkMasterInhibit = named<QCheckBox>("chkMasterInhibit", GetString(Text::MasterInhibit));
     chkEscrowMode = named<QCheckBox>("chkEscrowMode", GetString(Text::EnableEscrowMode));
-    chkEscrow = steady(named<QCheckBox>("chkEscrow", GetString(Text::HoldInEscrow)));
-    bttnAcceptNote = steady(named<QPushButton>("bttnAcceptNote", GetString(Text::Accept)));
-    bttnRejectNote = steady(named<QPushButton>("bttnRejectNote", GetString(Text::Reject)));
-    bttnHoldNote = steady(named<QPushButton>("bttnHoldNote", GetString(Text::ExtendHold)));
+    chkEscrow =
+        keep_place_when_hidden(named<QCheckBox>("chkEscrow", GetString(Text::HoldInEscrow)));
+    bttnAcceptNote =
+        keep_place_when_hidden(named<QPushButton>("bttnAcceptNote", GetString(Text::Accept)));
+    bttnRejectNote =
+        keep_place_when_hidden(named<QPushButton>("bttnRejectNote", GetString(Text::Reject)));
+    bttnHoldNote =
+        keep_place_when_hidden(named<QPushButton>("bttnHoldNote", GetString(Text::ExtendHold)));
     return button_row({bttnAcceptNote, bttnRejectNote, bttnHoldNote},
                       {chkMasterInhibit, chkEscrowMode, chkEscrow});
 }
@@ -180,8 +175,7 @@ QGroupBox* CcTalkForm::make_traffic() {
     const std::array labels{plain_label("Label5", GetString(Text::TxCommand)),
                             plain_label("Label6", GetString(Text::RxCommand))};
     for (int index = 0; index < std::ssize(txtCmd); ++index) {
-        QPlainTextEdit* box = txtCmd[index] =
-            named<QPlainTextEdit>(QString("txtCmd(%1)").arg(index));
+        QPlainTextEdit* box = txtCmd[index] = named<QPlainTextEdit>(element("txtCmd", index));
         box->setReadOnly(true);
         box->setTabChangesFocus(true);
         box->setFixedHeight(lines(box, 3));
@@ -198,8 +192,8 @@ QGroupBox* CcTalkForm::make_poll_intervals() {
     auto* frmPollTime = named<QGroupBox>("frmPollTime", "Poll Interval");
     auto* row = new QHBoxLayout(frmPollTime);
     for (std::size_t index = 0; index < optPollInt.size(); ++index) {
-        optPollInt[index] = named<QRadioButton>(QString("optPollInt(%1)").arg(index),
-                                                kPollIntervals[index].caption);
+        optPollInt[index] =
+            named<QRadioButton>(element("optPollInt", index), kPollIntervals[index].caption);
         row->addWidget(optPollInt[index]);
     }
     return frmPollTime;

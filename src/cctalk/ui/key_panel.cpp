@@ -23,11 +23,6 @@ QLineEdit* key_box(const QString& name, const QString& hidden_key) {
     return box;
 }
 
-void select(QLineEdit* box) {
-    box->setFocus();
-    box->selectAll();
-}
-
 }  // namespace
 
 KeyPanel::KeyPanel(Prompts& prompts)
@@ -40,7 +35,7 @@ KeyPanel::KeyPanel(Prompts& prompts)
     auto* des_row = new QHBoxLayout;
     des_row->setSpacing(2);
     for (std::size_t index = txtDESKey.size(); index-- > 0;) {
-        txtDESKey[index] = key_box(QString("txtDESKey(%1)").arg(index), "XX");
+        txtDESKey[index] = key_box(element("txtDESKey", index), "XX");
         des_row->addWidget(txtDESKey[index]);
     }
     des_row->addStretch();
@@ -109,13 +104,13 @@ void KeyPanel::txtDESKey_KeyUp(std::size_t index, const DesKey& key_in_use) {
     if (!is_hex_pair(box->text())) {
         prompts_.tell(GetString(Text::EnterHexadecimalValue));
         box->setText(hex_text(key_in_use[index]));
-        select(box);
+        select_text(box);
         return;
     }
     box->setText(box->text().toUpper());
     bttnDESUpdate->setEnabled(true);
     if (box->text().size() == kDigitsInByte && index > 0) {
-        select(txtDESKey[index - 1]);
+        select_text(txtDESKey[index - 1]);
     }
 }
 

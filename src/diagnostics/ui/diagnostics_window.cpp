@@ -86,7 +86,7 @@ void frmDiagnostics::Form_Unload() {
 }
 
 void frmDiagnostics::keyPressEvent(QKeyEvent* event) {
-    if (focusWidget() == lv1 && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    if (focusWidget() == lv1 && is_enter(*event)) {
         handle("lv1_DblClick", PortUse::None, [this] { lv1_DblClick(); });
     } else {
         WorkWindow::keyPressEvent(event);

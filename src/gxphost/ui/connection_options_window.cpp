@@ -187,7 +187,7 @@ void frmOptions::bttnSet_Click() {
     const std::uint8_t address = session_.connection_options.found_address;
     session_.commands().set_address(address);
     show_address();
-    prompts().tell(GetString(Text::ProgramAddressNowSet) + ' ' + QString::number(address));
+    prompts().tell(numbered(Text::ProgramAddressNowSet, address));
 }
 
 void frmOptions::show_address() {

@@ -31,14 +31,6 @@ QLabel* panel(const QString& name) {
     return label;
 }
 
-void keep_place_when_hidden(std::initializer_list<QWidget*> controls) {
-    for (QWidget* control : controls) {
-        QSizePolicy policy = control->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        control->setSizePolicy(policy);
-    }
-}
-
 QString caption(std::optional<LinkKind> link) {
     const QString title = GetString(Text::ValidationCheck);
     return link ? title + (link == LinkKind::Plain ? " - GXP" : " - eGXP") : title;
@@ -71,7 +63,9 @@ NoteCheckForm::NoteCheckForm(QWidget& window)
     txtBarcode->setReadOnly(true);
     lbllogpath->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lvChannel->setMinimumWidth(lvChannel->fontMetrics().averageCharWidth() * 44);
-    keep_place_when_hidden({lblBarcode, txtBarcode, cmdlog, bttnAccept, bttnReject});
+    for (QWidget* control : QWidgetList{lblBarcode, txtBarcode, cmdlog, bttnAccept, bttnReject}) {
+        keep_place_when_hidden(control);
+    }
     (new QVBoxLayout(Frame1))->addWidget(lvChannel);
     lay_out_channels();
 
@@ -92,10 +86,11 @@ NoteCheckForm::NoteCheckForm(QWidget& window)
 void NoteCheckForm::lay_out_channels() {
     auto* grid = new QGridLayout;
     for (int index = 0; index < kChannelCount; ++index) {
-        auto* button = named<ChannelButton>(QString("bttnInhibit(%1)").arg(index));
-        QLabel* label = plain_label(QString("lblChan(%1)").arg(index), QString::number(index + 1));
+        auto* button = named<ChannelButton>(element("bttnInhibit", index));
+        QLabel* label = plain_label(element("lblChan", index), QString::number(index + 1));
         label->setBuddy(button);
-        keep_place_when_hidden({button, label});
+        keep_place_when_hidden(button);
+        keep_place_when_hidden(label);
         const int row = index / kButtonsInARow * 2;
         grid->addWidget(button, row, index % kButtonsInARow, Qt::AlignHCenter);
         grid->addWidget(label, row + 1, index % kButtonsInARow, Qt::AlignHCenter);
@@ -179,7 +174,7 @@ void NoteCheckForm::show_channels(const Channels& channels) const {
         if (channel.has_row) {
             auto* row =
                 rows < rows_before ? lvChannel->topLevelItem(rows) : new QTreeWidgetItem(lvChannel);
-            row->setText(kChannel, GetString(Text::ChannelPrefix) + ' ' + QString::number(number));
+            row->setText(kChannel, numbered(Text::ChannelPrefix, number));
             row->setText(kValue, QString::number(channel.amount));
             row->setText(kNotes, QString::number(channel.notes));
             ++rows;

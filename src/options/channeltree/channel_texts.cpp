@@ -41,10 +41,6 @@ QString real_cct_value(const ZTSettingsRecord& record, const QString& code) {
 
 }  // namespace
 
-QString numbered(Text text, int number) {
-    return GetString(text) + ' ' + QString::number(number);
-}
-
 QString ChannelLabel(const ZTSettingsRecord& record, const EditorVariant& variant, int channel) {
     const bool own_country = record.ValueMultiplier == 0 || variant.shares_country;
     return record.ChannelCountry.at(own_country ? channel - 1 : 0) + ' ' +

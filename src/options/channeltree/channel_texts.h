@@ -23,7 +23,4 @@ Rows cct_currency_rows(const ZTSettingsRecord& record);
 Rows mdb_rows(const ZTSettingsRecord& record, const EditorVariant& variant);
 Rows id003_rows(const ZTSettingsRecord& record, const EditorVariant& variant);
 
-/// A text followed by a number: "Channel 3".
-QString numbered(Text text, int number);
-
 }  // namespace tessmark::zt

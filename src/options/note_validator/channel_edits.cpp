@@ -106,7 +106,7 @@ std::vector<QStringList> cctalk_rows(const ValidatorOptions& options) {
     for (int channel = 1; channel <= kChannelCount; ++channel) {
         const QString& text = options.ChannelValueTexts.at(channel - 1);
         if (!text.isEmpty() && text != QString(record::kChannelValueLength, ' ')) {
-            rows.push_back({GetString(Text::ColumnChannel) + ' ' + QString::number(channel), text});
+            rows.push_back({numbered(Text::ColumnChannel, channel), text});
         }
     }
     return rows;

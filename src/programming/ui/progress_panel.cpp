@@ -18,8 +18,9 @@ constexpr int kNoteColumns = 72;
 constexpr int kMarkSize = 32;
 
 /// In the order of Mark.
-constexpr std::array kMarkIcons{":/marks/hint.svg", ":/marks/warning.svg", ":/marks/failure.svg",
-                                ":/marks/success.svg"};
+constexpr std::array kMarkIcons{":/programming/icons/hint.svg", ":/programming/icons/warning.svg",
+                                ":/programming/icons/failure.svg",
+                                ":/programming/icons/success.svg"};
 
 }  // namespace
 

@@ -67,10 +67,8 @@ frmCalibrationResults::frmCalibrationResults(const TestBench& bench, Workspace& 
     setWindowTitle(GetString(Text::InitialisationResults));
     set_fixed_border();
     auto* bttnClose = named<QPushButton>("bttnClose", GetString(Text::Close));
-    QFont large = font();
-    large.setPointSizeF(large.pointSizeF() * 2);
-    large.setBold(true);
-    lblPassFail->setFont(large);
+    lblPassFail->setFont(enlarged_font(this, 2));
+    set_bold(lblPassFail);
     frmPassFail->setAutoFillBackground(true);
     const int line = fontMetrics().height();
     frmPassFail->setMinimumSize(fontMetrics().horizontalAdvance(windowTitle()) + line * 5,
@@ -114,10 +112,8 @@ void frmCalibrationResults::clear() {
 
 void frmCalibrationResults::show_banner(Verdict verdict) {
     const bool judged = verdict != Verdict::NotTested;
-    QPalette colours = frmPassFail->palette();
-    colours.setColor(QPalette::Window, lamp_colour(verdict));
-    colours.setColor(QPalette::WindowText, Qt::black);
-    frmPassFail->setPalette(colours);
+    set_colour(frmPassFail, QPalette::Window, lamp_colour(verdict));
+    set_colour(frmPassFail, QPalette::WindowText, Qt::black);
     const QString caption = verdict == Verdict::Pass ? "PASS" : "FAIL";
     lblPassFail->setText(judged ? caption : GetString(Text::ResultNoTest));
     bttnExportAsCSV->setEnabled(!table_.empty());

@@ -23,9 +23,7 @@ AdvicePanel::AdvicePanel(const QString& advice, const QString& ok_text) {
                            .pixmap({side, side}, devicePixelRatio()));
     QLabel* lblFail = plain_label("lblFail", advice);
     lblFail->setWordWrap(true);
-    QPalette ink = lblFail->palette();
-    ink.setColor(QPalette::WindowText, Qt::black);
-    lblFail->setPalette(ink);
+    set_colour(lblFail, QPalette::WindowText, Qt::black);
     auto* bttnOK = named<QPushButton>("bttnOK", ok_text);
     connect(bttnOK, &QPushButton::clicked, this, &QWidget::hide);
 

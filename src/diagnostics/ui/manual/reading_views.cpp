@@ -5,6 +5,7 @@
 #include "diagnostics/manual/lens_response.h"
 #include "diagnostics/manual/live_readings.h"
 #include "diagnostics/ui/verdict_marks.h"
+#include "widgets/controls.h"
 
 namespace tessmark::diagnostics {
 namespace {
@@ -149,9 +150,7 @@ void FlapLevel::paintEvent(QPaintEvent* /*event*/) {
     painter.setPen({ink, 4, Qt::SolidLine, Qt::RoundCap});
     painter.drawLine(bar);
 
-    QFont large = font();
-    large.setPointSizeF(large.pointSizeF() * 1.6);
-    painter.setFont(large);
+    painter.setFont(enlarged_font(this, 1.6));
     painter.drawText(box.adjusted(0, line / 3, -line / 2, 0), Qt::AlignRight | Qt::AlignTop,
                      QString::number(*reading()));
     if (reaches_threshold()) {

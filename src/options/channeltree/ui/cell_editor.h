@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 
-#include "options/channeltree/ui/input_events.h"
+#include "widgets/input_events.h"
 
 namespace tessmark::zt {
 

@@ -4,6 +4,7 @@
 #include <QScopedValueRollback>
 
 #include "options/channeltree/channel_moves.h"
+#include "widgets/controls.h"
 
 namespace tessmark::zt {
 

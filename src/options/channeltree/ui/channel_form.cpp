@@ -21,20 +21,12 @@ QTreeWidget* headed_list(const QString& name, std::span<const Text> headings) {
     return list_view(name, words);
 }
 
-/// Hides a control without letting its neighbours move.
-void hide_in_place(QWidget* control) {
-    QSizePolicy policy = control->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    control->setSizePolicy(policy);
-    control->hide();
-}
-
 ChannelBox channel_box(const QString& name, Text caption) {
     const ChannelBox pair{plain_label("lbl" + name, GetString(caption)),
                           short_box("txt" + name, kValueDigits)};
     pair.caption->setBuddy(pair.box);
-    hide_in_place(pair.caption);
-    hide_in_place(pair.box);
+    keep_place_when_hidden(pair.caption)->hide();
+    keep_place_when_hidden(pair.box)->hide();
     return pair;
 }
 
@@ -78,7 +70,7 @@ ChannelForm::ChannelForm(const EditorVariant& variant)
       lvID003(headed_list("lvID003", variant.id003_headings)) {
     tv1->setHeaderHidden(true);
     denomination.box->setAlignment(Qt::AlignRight);
-    hide_in_place(lblX);
+    keep_place_when_hidden(lblX)->hide();
     lblMult->setBuddy(txtGXPMult);
 }
 

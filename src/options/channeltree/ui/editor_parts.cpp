@@ -33,12 +33,6 @@ QLabel* instruction(const QString& name, Text text) {
     return label;
 }
 
-QLineEdit* short_box(const QString& name, int digits) {
-    auto* box = named<QLineEdit>(name);
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(digits + 3, '0')));
-    return box;
-}
-
 QTabWidget* editor_tabs(const QString& name) {
     auto* tabs = named<QTabWidget>(name);
     tabs->setUsesScrollButtons(false);
@@ -65,11 +59,6 @@ void fill_list(QTreeWidget* list, const Rows& rows) {
     }
     list->header()->setMinimumSectionSize(list->fontMetrics().averageCharWidth() * 11);
     fit_columns(list);
-}
-
-void select_text(QLineEdit* box) {
-    box->setFocus();
-    box->selectAll();
 }
 
 }  // namespace tessmark::zt

@@ -19,8 +19,6 @@ QIcon editor_image(const QString& key);
 QWidget* banner(const QString& name, QLabel* title);
 /// A label that wraps.
 QLabel* instruction(const QString& name, Text text);
-/// A box about as wide as that many digits.
-QLineEdit* short_box(const QString& name, int digits);
 /// Tabs that all show at once, on pages with room for the lists.
 QTabWidget* editor_tabs(const QString& name);
 /// Adds a tab and gives the column of its page.
@@ -28,7 +26,5 @@ QVBoxLayout* add_page(QTabWidget* tabs, const QString& caption);
 
 /// Replaces the rows of a list, and keeps its current cell.
 void fill_list(QTreeWidget* list, const Rows& rows);
-/// Gives a box the focus, with all its text selected.
-void select_text(QLineEdit* box);
 
 }  // namespace tessmark::zt

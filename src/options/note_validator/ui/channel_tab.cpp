@@ -40,7 +40,7 @@ ChannelTab::ChannelTab(const TabContext& context, OptionTab* pulse_panel, Handle
       tv1(named<QTreeWidget>("tv1")),
       Combo1(named<QComboBox>("Combo1")),
       Combo2(named<QComboBox>("Combo2")),
-      txtPulses(unsigned_only(zt::short_box("txtPulses", kPulseDigits))) {
+      txtPulses(unsigned_only(short_box("txtPulses", kPulseDigits))) {
     auto* dataset = new QVBoxLayout;
     dataset->addWidget(lblCountryCode);
     dataset->addWidget(lblFaceNum);
@@ -63,7 +63,7 @@ ChannelTab::ChannelTab(const TabContext& context, OptionTab* pulse_panel, Handle
 QLayout* ChannelTab::channel_editor() {
     Combo1->setToolTip(GetString(Text::ChangeChannelDesignation));
     for (int channel = 1; channel <= kChannelCount; ++channel) {
-        Combo2->addItem(zt::numbered(Text::Channel, channel));
+        Combo2->addItem(numbered(Text::Channel, channel));
     }
     for (const Action& action : kActions) {
         Combo2->addItem(GetString(action.caption));
@@ -118,7 +118,7 @@ void ChannelTab::show_details() {
     pulse_panel_->show_options();
     Combo1->clear();
     for (const int channel : ChannelList(options())) {
-        Combo1->addItem(zt::numbered(Text::Channel, channel), channel);
+        Combo1->addItem(numbered(Text::Channel, channel), channel);
     }
     clear_choices();
     show_tree(NodeWording::Translated);

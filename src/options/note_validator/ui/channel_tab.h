@@ -1,8 +1,8 @@
 #pragma once
 
-#include "options/channeltree/ui/input_events.h"
 #include "options/note_validator/channel_edits.h"
 #include "options/note_validator/ui/option_tab.h"
+#include "widgets/input_events.h"
 
 class QComboBox;
 class QTreeWidget;
@@ -38,7 +38,7 @@ private:
     QLineEdit* txtPulses;
     /// The position in `Combo1` that was chosen last. It outlives the choice itself.
     std::size_t SelectedChannelIndex = 0;
-    zt::InputEvents events_;
+    InputEvents events_;
 };
 
 }  // namespace tessmark::zr

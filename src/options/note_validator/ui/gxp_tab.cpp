@@ -2,9 +2,9 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 
-#include "options/channeltree/ui/editor_parts.h"
 #include "options/note_validator/addresses_and_keys.h"
 #include "options/note_validator/entry_rules.h"
 #include "services/texts.h"
@@ -22,7 +22,7 @@ GxpTab::GxpTab(const TabContext& context, Handler address_changed)
     : OptionTab(context),
       address_changed_(std::move(address_changed)),
       Frame4(frame("Frame4", GetString(Text::GxpValuePerChannel), value_boxes())),
-      txtAddress(zt::short_box("txtAddress", kByteDigits)) {
+      txtAddress(short_box("txtAddress", kByteDigits)) {
     QLineEdit* txtValMul = bound_box(
         "txtValMul", kMultiplierDigits, entries().ValueMultiplier, [this](QLineEdit* box) {
             const QString text = box->text();
@@ -60,7 +60,7 @@ QLayout* GxpTab::value_boxes() {
         const int column = index % kValuesInRow * 2;
         QLineEdit* box = bound_box(element("txtVal", index), kByteDigits,
                                    entries().ValuePerChannel.at(index), check);
-        box->setAccessibleName(zt::numbered(Text::Channel, index + 1));
+        box->setAccessibleName(numbered(Text::Channel, index + 1));
         grid->addWidget(plain_label(element("Label2", index), QString::number(index + 1)), row,
                         column, Qt::AlignRight);
         grid->addWidget(unsigned_only(box), row, column + 1, Qt::AlignLeft);

@@ -89,7 +89,7 @@ QLayout* InterfaceTab::currency_editor() {
 
 QLineEdit* InterfaceTab::currency_box(const QString& name, int digits, const CurrencyRule& rule,
                                       CurrencyNumbers& numbers) {
-    QLineEdit* box = unsigned_only(zt::short_box(name, kMultiplierDigits));
+    QLineEdit* box = unsigned_only(short_box(name, kMultiplierDigits));
     box->setMaxLength(digits);
     on_edit(box, [this, box, &rule, &numbers] {
         mark_changed();

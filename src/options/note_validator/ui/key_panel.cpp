@@ -4,9 +4,9 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 
-#include "options/channeltree/ui/editor_parts.h"
 #include "options/note_validator/addresses_and_keys.h"
 #include "options/note_validator/entry_rules.h"
 #include "services/texts.h"
@@ -24,18 +24,16 @@ constexpr std::size_t kLastDesByte = std::tuple_size_v<DesKey> - 1;
 
 KeyPanel::KeyPanel(const TabContext& context)
     : OptionTab(context),
-      txtKey(zt::short_box("txtKey", KeyArea::kDigits)),
+      txtKey(short_box("txtKey", KeyArea::kDigits)),
       lblUserCode(plain_label("lblUserCode")),
       bttnReset(named<QPushButton>("bttnReset", GetString(Text::ResetKeyToDefault))),
-      txtcctAddress(zt::short_box("txtcctAddress", KeyArea::kDigits)),
+      txtcctAddress(short_box("txtcctAddress", KeyArea::kDigits)),
       bttncctAddress(named<QPushButton>("bttncctAddress", GetString(Text::ChangeAddress))),
       txtDESKey(new KeyBoxes("txtDESKey", prompts(), KeyBoxes::Range::AnyBytes)),
       frmDESKey(des_frame()) {
     txtKey->setMaxLength(KeyArea::kDigits);
     auto* bttnSetccTalkKey = named<QPushButton>("bttnSetccTalkKey", GetString(Text::SetCctalkKey));
-    QSizePolicy keeps_its_place = bttncctAddress->sizePolicy();
-    keeps_its_place.setRetainSizeWhenHidden(true);
-    bttncctAddress->setSizePolicy(keeps_its_place);
+    keep_place_when_hidden(bttncctAddress);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins({});
@@ -90,9 +88,8 @@ void KeyPanel::show_keys() {
 }
 
 void KeyPanel::show_user_code(Text text) {
-    QPalette palette;
-    palette.setColor(QPalette::WindowText, options().UserCodeSet ? kUserCodeSet : kUserCodeNotSet);
-    lblUserCode->setPalette(palette);
+    set_colour(lblUserCode, QPalette::WindowText,
+               options().UserCodeSet ? kUserCodeSet : kUserCodeNotSet);
     lblUserCode->setText(GetString(text));
     bttnReset->setVisible(options().UserCodeSet);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "options/channeltree/ui/input_events.h"
 #include "options/note_validator/ui/option_tab.h"
+#include "widgets/input_events.h"
 
 class QPushButton;
 
@@ -39,7 +39,7 @@ private:
     QPushButton* bttncctAddress;
     KeyBoxes* txtDESKey;  ///< The last byte stands on the left.
     QGroupBox* frmDESKey;
-    zt::InputEvents events_;
+    InputEvents events_;
 };
 
 }  // namespace tessmark::zr

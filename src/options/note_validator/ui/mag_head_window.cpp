@@ -6,7 +6,6 @@
 
 #include "options/note_validator/mag_head.h"
 #include "options/note_validator/ui/hands_off.h"
-#include "options/note_validator/ui/option_tab.h"
 #include "services/texts.h"
 #include "widgets/controls.h"
 
@@ -80,7 +79,7 @@ void frmSetBD::bttnSet_Click() {
         return;
     }
     const Choice& choice = kChoices.at(Combo1->currentIndex());
-    if (!zr::answers_yes(prompts(), GetString(Text::ConfirmValidatorType) + ' ' + choice.word)) {
+    if (!prompts().answers_yes(GetString(Text::ConfirmValidatorType) + ' ' + choice.word)) {
         return;
     }
     const zr::HandsOff busy(*this, {bttnSet});

@@ -1,10 +1,11 @@
 #include "options/note_validator/ui/option_tab.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QRegularExpressionValidator>
 
-#include "options/channeltree/ui/editor_parts.h"
 #include "services/texts.h"
 #include "widgets/controls.h"
 
@@ -37,7 +38,7 @@ QLineEdit* OptionTab::box_of(const QString* entry) const {
 
 QLineEdit* OptionTab::bound_box(const QString& name, int digits, QString& entry,
                                 std::function<void(QLineEdit*)> check) {
-    QLineEdit* box = zt::short_box(name, digits);
+    QLineEdit* box = short_box(name, digits);
     boxes_.emplace_back(box, &entry);
     on_edit(box, [this, box, &entry, check = std::move(check)] {
         mark_changed();
@@ -80,14 +81,6 @@ void OptionTab::handle(const QString& procedure, const Handler& handler) const {
     context_.handle(procedure, PortUse::None, handler);
 }
 
-bool answers_yes(Prompts& prompts, const QString& question) {
-    return prompts.ask({question, Icon::Question, Buttons::YesNoCancel}) == Answer::Yes;
-}
-
-QString element(const QString& name, std::size_t index) {
-    return name + '(' + QString::number(index) + ')';
-}
-
 QGroupBox* frame(const QString& name, const QString& caption, QLayout* content) {
     auto* group = named<QGroupBox>(name, caption);
     group->setLayout(content);
@@ -100,10 +93,8 @@ QLineEdit* unsigned_only(QLineEdit* box) {
 }
 
 void mark_invalid(QLineEdit* box) {
-    QPalette palette;
-    palette.setColor(QPalette::Base, kInvalidBackground);
-    palette.setColor(QPalette::Text, Qt::black);
-    box->setPalette(palette);
+    set_colour(box, QPalette::Base, kInvalidBackground);
+    set_colour(box, QPalette::Text, Qt::black);
     box->setFocus();
 }
 

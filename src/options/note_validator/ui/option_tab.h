@@ -18,9 +18,6 @@ class QLineEdit;
 
 namespace tessmark::zr {
 
-/// Offers Yes, No and Cancel.
-bool answers_yes(Prompts& prompts, const QString& question);
-
 /// What the tabs have of their window.
 struct TabContext {
     OptionLink& link;
@@ -57,7 +54,7 @@ protected:
     void on_device_click(QAbstractButton* button, Handler handler);
     void handle(const QString& procedure, const Handler& handler) const;
 
-    bool confirm(const QString& question) const { return answers_yes(prompts(), question); }
+    bool confirm(const QString& question) const { return prompts().answers_yes(question); }
     void mark_changed() const { context_.OptionsChanged = true; }
 
     OptionLink& link() const { return context_.link; }
@@ -72,8 +69,6 @@ private:
     std::vector<std::pair<QCheckBox*, const bool*>> checks_;
 };
 
-/// The name of one of several like controls: "txtVal(3)".
-QString element(const QString& name, std::size_t index);
 QGroupBox* frame(const QString& name, const QString& caption, QLayout* content);
 /// Keeps the minus sign out of a box.
 QLineEdit* unsigned_only(QLineEdit* box);

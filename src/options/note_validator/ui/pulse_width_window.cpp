@@ -1,9 +1,10 @@
 #include "options/note_validator/ui/pulse_width_window.h"
 
+#include <QBoxLayout>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 
-#include "options/channeltree/ui/editor_parts.h"
 #include "options/note_validator/entry_rules.h"
 #include "options/note_validator/ui/option_tab.h"
 #include "options/note_validator/ui/up_down.h"
@@ -18,7 +19,7 @@ frmNonQuenbyPulseSet::frmNonQuenbyPulseSet(Environment& environment, Workspace& 
     using namespace zr;
     setWindowTitle("Set non Quenby Pulse widths");
     set_fixed_border();
-    QLineEdit* txtLowPulse = unsigned_only(zt::short_box("txtLowPulse", kByteDigits));
+    QLineEdit* txtLowPulse = unsigned_only(short_box("txtLowPulse", kByteDigits));
     txtLowPulse->setMaxLength(kByteDigits);
     txtLowPulse->setText(target->text());
     QGroupBox* Frame1 = frame(

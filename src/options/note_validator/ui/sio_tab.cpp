@@ -5,6 +5,7 @@
 #include <QGroupBox>
 
 #include "services/texts.h"
+#include "widgets/controls.h"
 
 namespace tessmark::zr {
 

@@ -1,5 +1,6 @@
 #include "options/note_validator/ui/validator_options_window.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -117,7 +118,7 @@ bool frmValOptions::refuses_close() {
 }
 
 bool frmValOptions::Form_QueryUnload() {
-    if (!OptionsChanged || !zr::answers_yes(prompts(), GetString(Text::ConfirmSaveParameters))) {
+    if (!OptionsChanged || !prompts().answers_yes(GetString(Text::ConfirmSaveParameters))) {
         return true;
     }
     // The apply closes the window itself, when it has ended well.
@@ -193,8 +194,8 @@ void frmValOptions::start_download(const zr::Record& built) {
 
 void frmValOptions::show_download_progress(const DownloadProgress& progress) {
     workspace().SetProgress(progress.block + 1);
-    form_.lblPrg1->setText(GetString(Text::Block) + ' ' + QString::number(progress.block) + ' ' +
-                           GetString(Text::Of) + ' ' + QString::number(progress.block_count));
+    form_.lblPrg1->setText(numbered(Text::Block, progress.block) + ' ' +
+                           numbered(Text::Of, progress.block_count));
 }
 
 void frmValOptions::Timer1_Timer(std::int32_t code) {

@@ -18,17 +18,11 @@ constexpr Primary kPrimaries[] = {{"pctRed", Text::BezelRed, Qt::red},
                                   {"pctGreen", Text::BezelGreen, Qt::green},
                                   {"pctBlue", Text::BezelBlue, Qt::blue}};
 
-void paint(QFrame* box, const QColor& colour) {
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Window, colour);
-    box->setPalette(palette);
-}
-
 QFrame* colour_box(const QString& name, const QColor& colour) {
     auto* box = named<QFrame>(name);
     box->setFrameShape(QFrame::Box);
     box->setAutoFillBackground(true);
-    paint(box, colour);
+    set_colour(box, QPalette::Window, colour);
     return box;
 }
 
@@ -104,7 +98,7 @@ void BezelForm::set_levels(const BezelLevels& levels) const {
 
 void BezelForm::UpdateColourDisplay() const {
     const auto [red, green, blue] = levels();
-    paint(picColour, QColor(red, green, blue));
+    set_colour(picColour, QPalette::Window, QColor(red, green, blue));
     for (std::size_t i = 0; i < sb1.size(); ++i) {
         lblCol[i]->setNum(sb1[i]->value());
     }

@@ -2,8 +2,8 @@
 
 #include <QTimer>
 
-#include "options/channeltree/ui/input_events.h"
 #include "options/settings/ui/bezel_form.h"
+#include "widgets/input_events.h"
 #include "widgets/work_window.h"
 
 namespace tessmark {
@@ -33,7 +33,7 @@ private:
     bool previewing_ = false;
     /// Apply was pressed while a preview was on the line.
     bool store_waiting_ = false;
-    zt::InputEvents events_;
+    InputEvents events_;
 };
 
 }  // namespace tessmark

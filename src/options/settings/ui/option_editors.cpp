@@ -7,6 +7,7 @@
 #include "options/settings/field_rules.h"
 #include "options/settings/option_layout.h"
 #include "options/settings/option_visibility.h"
+#include "widgets/controls.h"
 
 namespace tessmark::zt {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "options/channeltree/ui/input_events.h"
 #include "options/settings/device_read.h"
 #include "options/settings/ui/option_form.h"
+#include "widgets/input_events.h"
 
 namespace tessmark::zt {
 

@@ -47,7 +47,7 @@ frmZTSettings::frmZTSettings(Session& session, Workspace& workspace)
     on_click(form_.bttnExit, [this] { unload(); });
 }
 
-zt::HandlerRunner frmZTSettings::editor_runner() {
+HandlerRunner frmZTSettings::editor_runner() {
     return [this](const QString& procedure, const std::function<void()>& handler) {
         if (editable_) {
             handle(procedure, PortUse::None, handler);
@@ -146,7 +146,7 @@ void frmZTSettings::start_update() {
     if (blocks) {
         form_.prg2->setRange(0, *blocks + 1);
         form_.prg2->setValue(1);
-        form_.lblPrg1->setText(zt::numbered(Text::DownloadingFirstBlockOf, *blocks));
+        form_.lblPrg1->setText(numbered(Text::DownloadingFirstBlockOf, *blocks));
     }
 }
 
@@ -154,7 +154,7 @@ void frmZTSettings::show_progress(const DownloadProgress& progress) {
     if (form_.prg2->maximum() > progress.block + 1) {
         form_.prg2->setValue(progress.block + 1);
     }
-    form_.lblPrg1->setText(zt::numbered(Text::TargetBlock, progress.block) + " of " +
+    form_.lblPrg1->setText(numbered(Text::TargetBlock, progress.block) + " of " +
                            QString::number(progress.block_count));
 }
 

@@ -21,7 +21,7 @@ private:
     void Form_Unload() override;
 
     /// Runs the handler of an editor, unless the tabs are covered or locked.
-    zt::HandlerRunner editor_runner();
+    HandlerRunner editor_runner();
     void bttnGetTargetData_Click();
     void GetZTTargetData();
     void show_device();

@@ -138,8 +138,7 @@ void frmZTOptions::bttnSaveDataset_Click() {
 }
 
 bool frmZTOptions::Form_QueryUnload() {
-    return !DatasetChanged || prompts().ask({GetString(Text::ConfirmQuitUnsaved), Icon::Question,
-                                             Buttons::YesNoCancel}) == Answer::Yes;
+    return !DatasetChanged || prompts().answers_yes(GetString(Text::ConfirmQuitUnsaved));
 }
 
 void frmZTOptions::Form_Unload() {

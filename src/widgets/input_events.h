@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace tessmark::zt {
+namespace tessmark {
 
 /// Runs an event handler of the hosting window, under that name.
 using HandlerRunner =
@@ -42,4 +42,4 @@ private:
     bool interrupted_ = false;
 };
 
-}  // namespace tessmark::zt
+}  // namespace tessmark

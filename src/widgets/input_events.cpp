@@ -1,4 +1,4 @@
-#include "options/channeltree/ui/input_events.h"
+#include "widgets/input_events.h"
 
 #include <algorithm>
 
@@ -7,7 +7,9 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-namespace tessmark::zt {
+#include "widgets/controls.h"
+
+namespace tessmark {
 namespace {
 
 /// Drops the mouse press that is being delivered. The focus moves before a press arrives, so a
@@ -50,8 +52,7 @@ void InputEvents::on_key_down(QWidget* control, std::function<void()> action) {
 
 void InputEvents::on_enter(QWidget* control, std::function<void()> action) {
     on(control, QEvent::KeyPress, [action = std::move(action)](QEvent& event) {
-        const int key = static_cast<QKeyEvent&>(event).key();
-        const bool entered = key == Qt::Key_Return || key == Qt::Key_Enter;
+        const bool entered = is_enter(static_cast<QKeyEvent&>(event));
         if (entered) {
             action();
         }
@@ -85,4 +86,4 @@ bool InputEvents::eventFilter(QObject* control, QEvent* event) {
     });
 }
 
-}  // namespace tessmark::zt
+}  // namespace tessmark
