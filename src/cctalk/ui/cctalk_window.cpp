@@ -105,17 +105,12 @@ void frmccTalk::show_credit(const QString& currency) {
 }
 
 void frmccTalk::talk(const QString& procedure, std::function<void()> action) {
-    operations_.push_back({procedure, std::move(action)});
-    if (operations_.size() > 1) {
-        return;
-    }
-    for (; !operations_.empty(); operations_.pop_front()) {
-        const Operation& next = operations_.front();
-        if (!handle(next.procedure, PortUse::RefuseWhenBusy, next.action)) {
+    turns_.run([this, procedure, action = std::move(action)] {
+        if (!handle(procedure, PortUse::RefuseWhenBusy, action)) {
             bttnStop_Click();
             form_.bttnclose->setEnabled(true);
         }
-    }
+    });
 }
 
 void frmccTalk::connect_run() {

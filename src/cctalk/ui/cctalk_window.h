@@ -1,10 +1,9 @@
 #pragma once
 
-#include <deque>
-
 #include <QTimer>
 
 #include "cctalk/ui/cctalk_form.h"
+#include "services/turn_queue.h"
 #include "widgets/work_window.h"
 
 namespace tessmark {
@@ -23,11 +22,6 @@ public:
     bool loadok = false;
 
 private:
-    struct Operation {
-        QString procedure;
-        std::function<void()> action;
-    };
-
     void Form_Load() override;
     void Form_Unload() override;
     bool bttnGetBusData_Click(const ccTalk::DeviceSearch::Progress& progress);
@@ -37,8 +31,7 @@ private:
     void show_state() override;
     void show_credit(const QString& currency) override;
 
-    /// Runs an action that talks, after those that came before it. A click in the middle of a poll
-    /// is thus neither refused nor nested. An error ends the run.
+    /// Runs an action that talks, when its turn has come. An error ends the run.
     void talk(const QString& procedure, std::function<void()> action);
 
     void connect_run();
@@ -74,7 +67,7 @@ private:
     QTimer poll_timer;
     QTimer Timer2;  ///< Serves the poll queue.
     QTimer Timer3;  ///< Dims the lamps after a credit.
-    std::deque<Operation> operations_;
+    TurnQueue turns_;
     bool stopped_ = false;
 };
 

@@ -89,16 +89,14 @@ void frmCheckNotes::Form_Unload() {
 }
 
 void frmCheckNotes::queue(Operation operation) {
-    queue_.push_back(std::move(operation));
-    if (queue_.size() > 1) {
-        return;
-    }
-    for (; !queue_.empty(); queue_.pop_front()) {
+    const bool all_done = turns_.run([this, operation = std::move(operation)] {
         if (!closing()) {
-            run(queue_.front());
+            run(operation);
         }
+    });
+    if (all_done) {
+        schedule_tick();
     }
-    schedule_tick();
 }
 
 void frmCheckNotes::run(const Operation& operation) {

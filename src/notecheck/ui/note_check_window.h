@@ -1,11 +1,10 @@
 #pragma once
 
-#include <deque>
-
 #include <QTimer>
 
 #include "notecheck/note_check.h"
 #include "notecheck/ui/note_check_form.h"
+#include "services/turn_queue.h"
 #include "widgets/work_window.h"
 
 namespace tessmark {
@@ -38,7 +37,7 @@ private:
     Session& session_;
     notecheck::NoteCheck check_;
     notecheck::NoteCheckForm form_;
-    std::deque<Operation> queue_;  ///< The first is the one that runs.
+    TurnQueue turns_;
     PortLease lease_;
     QTimer pollTimer;
     QTimer tmrDispLog;

@@ -87,24 +87,17 @@ QButtonGroup* frmMotors::speed_options(QGroupBox* frame, const QString& name,
 
 bool frmMotors::refuses_close() {
     // Without the port the motors could not be stopped.
-    return waiting_.empty() && !require_free_port(session());
+    return turns_.idle() && !require_free_port(session());
 }
 
 void frmMotors::bttnMotor_Click(MotorAction action) {
     reset_speeds(opSpeedV, runs_drive(action));
     reset_speeds(opSpeedS, runs_stacker(action));
-    waiting_.push_back(action);
-    if (waiting_.size() == 1) {
-        handle("SendMotorCommand", PortUse::RefuseWhenBusy, [this] { perform_waiting(); });
-        waiting_.clear();
-    }
-}
-
-void frmMotors::perform_waiting() {
-    while (!waiting_.empty() && !closing()) {
-        motors_.perform(waiting_.front());
-        waiting_.pop_front();
-    }
+    turns_.run([this, action] {
+        if (!closing()) {
+            handle("SendMotorCommand", PortUse::RefuseWhenBusy, [&] { motors_.perform(action); });
+        }
+    });
 }
 
 }  // namespace tessmark::diagnostics

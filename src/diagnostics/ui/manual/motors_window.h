@@ -1,10 +1,9 @@
 #pragma once
 
-#include <deque>
-
 #include "diagnostics/manual/motor_control.h"
 #include "diagnostics/ui/test_window.h"
 #include "langlib/text.h"
+#include "services/turn_queue.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -26,11 +25,10 @@ private:
     /// The speed options of a motor. They are kept out of sight, as only full speed is in use.
     QButtonGroup* speed_options(QGroupBox* frame, const QString& name, const QString& label);
     void bttnMotor_Click(MotorAction action);
-    void perform_waiting();
 
     MotorControl motors_;
-    /// The first is being sent. A click waits its turn here, so that no Stop is ever lost.
-    std::deque<MotorAction> waiting_;
+    /// A click waits its turn here, so that no Stop is ever lost.
+    TurnQueue turns_;
     QButtonGroup* opSpeedV = nullptr;
     QButtonGroup* opSpeedS = nullptr;
 };
