@@ -18,21 +18,6 @@ const QStringList kCurrencyExtensions{"cr3", "cr5", "dl1"};
 
 }  // namespace
 
-void MDIFrm1::connect_file_commands() {
-    // They may have to ask the validator before they know what to open.
-    const auto wire = [this](QAction* item, void (MDIFrm1::*command)()) {
-        connect(item, &QAction::triggered, this, [this, item, command] {
-            handlers_.run(item->objectName() + "_Click", PortUse::RefuseWhenBusy,
-                          [&] { (this->*command)(); });
-        });
-    };
-    wire(form_.mnuOpenDownload, &MDIFrm1::mnuOpenDownload_Click);
-    wire(form_.mnuOpenFirmware, &MDIFrm1::mnuOpenFirmware_Click);
-    wire(form_.mnuDownloadZTDataset, &MDIFrm1::mnuDownloadZTDataset_Click);
-    wire(form_.mnuCurrencyUpload, &MDIFrm1::mnuCurrencyUpload_Click);
-    wire(form_.mnuBulkDownload, &MDIFrm1::mnuBulkDownload_Click);
-}
-
 void MDIFrm1::mnuOpenDownload_Click() {
     open_chosen_file(FileKind::Currency);
 }

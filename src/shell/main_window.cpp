@@ -24,7 +24,6 @@ MDIFrm1::MDIFrm1(Session& session)
     setObjectName("MDIFrm1");
     QApplication::setWindowIcon(QIcon(":/icons/tessmark.svg"));
     connect_commands();
-    connect_file_commands();
     session_.clear_progress = [this] { SetProgress(0); };
     // Queued, because an activation step may talk to the device, and the click that caused it
     // must reach its control first.

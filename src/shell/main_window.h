@@ -79,7 +79,6 @@ private:
     void mnueGXPOptions_Click();
 
     // Opening files and the programming windows, in file_routing.cpp.
-    void connect_file_commands();
     void mnuOpenDownload_Click();
     void mnuOpenFirmware_Click();
     void mnuDownloadZTDataset_Click();
@@ -90,11 +89,9 @@ private:
     void mnuCurrencyUpload_Click();
     void mnuBulkDownload_Click();
 
-    // The editors of options and datasets, in option_editors.cpp.
+    // The editors of options and datasets, in editor_commands.cpp.
     void mnuMagHead_Click();
     void mnuSetCurOptions_Click();
-    void show_validator_options();
-    void show_device_settings();
     void mnuModifyZTDataset_Click();
     void mnuZR800Bezel_Click();
 

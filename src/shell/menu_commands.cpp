@@ -16,21 +16,30 @@ namespace {
 constexpr int kHelpContext = 20;
 const QString kDefaultWebSite = QStringLiteral("https://www.parvane.example");
 
-enum class Needs { Nothing, FreePort };
+enum class Needs {
+    Nothing,
+    FreePort,   ///< The window that the command opens takes the port when it needs it.
+    PortLease,  ///< The command may have to ask the validator before it knows what to open.
+};
 
 }  // namespace
 
 void MDIFrm1::connect_commands() {
-    // A command does not hold the port: the window that it opens takes it when it needs it.
     const auto wire = [this](QAction* item, Needs needs, void (MDIFrm1::*command)()) {
         connect(item, &QAction::triggered, this, [this, item, needs, command] {
-            handlers_.run(item->objectName() + "_Click", PortUse::None, [&] {
-                if (needs == Needs::Nothing || require_free_port(session_)) {
+            const PortUse use = needs == Needs::PortLease ? PortUse::RefuseWhenBusy : PortUse::None;
+            handlers_.run(item->objectName() + "_Click", use, [&] {
+                if (needs != Needs::FreePort || require_free_port(session_)) {
                     (this->*command)();
                 }
             });
         });
     };
+    wire(form_.mnuOpenDownload, Needs::PortLease, &MDIFrm1::mnuOpenDownload_Click);
+    wire(form_.mnuOpenFirmware, Needs::PortLease, &MDIFrm1::mnuOpenFirmware_Click);
+    wire(form_.mnuDownloadZTDataset, Needs::PortLease, &MDIFrm1::mnuDownloadZTDataset_Click);
+    wire(form_.mnuCurrencyUpload, Needs::PortLease, &MDIFrm1::mnuCurrencyUpload_Click);
+    wire(form_.mnuBulkDownload, Needs::PortLease, &MDIFrm1::mnuBulkDownload_Click);
     wire(form_.mnuFilesInternet, Needs::Nothing, &MDIFrm1::mnuFilesInternet_Click);
     wire(form_.mnuCheckNotes, Needs::FreePort, &MDIFrm1::mnuCheckNotes_Click);
     wire(form_.mnuccTalk, Needs::FreePort, &MDIFrm1::mnuccTalk_Click);

@@ -8,6 +8,10 @@ namespace tessmark {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
+// In twips, as they are stored.
+constexpr int kFirstWidth = 11300;
+constexpr int kFirstHeight = 8500;
+constexpr int kFirstMargin = 105;
 enum StoredState : std::int16_t { kNormal = 0, kMinimised = 1, kMaximised = 2 };
 
 }  // namespace
@@ -17,8 +21,9 @@ void restore_placement(QWidget& window, const Settings& settings) {
     const auto pixels = [&](SettingKey key, int fallback) {
         return settings.number<int>(key, fallback) / kTwipsPerPixel;
     };
-    const QSize size(pixels(setting::kWidth, 11300), pixels(setting::kHeight, 8500));
-    const QPoint position(pixels(setting::kLeft, 105), pixels(setting::kTop, 105));
+    const QSize size(pixels(setting::kWidth, kFirstWidth), pixels(setting::kHeight, kFirstHeight));
+    const QPoint position(pixels(setting::kLeft, kFirstMargin),
+                          pixels(setting::kTop, kFirstMargin));
     window.resize(size.boundedTo(window.screen()->virtualSize()));
     // The screen on which the window last stood may be gone.
     if (QGuiApplication::screenAt(QRect(position, window.size()).center()) != nullptr) {

@@ -31,19 +31,15 @@ void MDIFrm1::mnuSetCurOptions_Click() {
     // First, because an editor that gives up while it loads enables the command again.
     set_command_enabled(MenuCommand::SetValidatorOptions, false);
     try {
-        *editor == OptionEditor::DeviceSettings ? show_device_settings() : show_validator_options();
+        if (*editor == OptionEditor::DeviceSettings) {
+            show_work_window<frmZTSettings>();
+        } else {
+            show_work_window<frmValOptions>();
+        }
     } catch (...) {
         set_command_enabled(MenuCommand::SetValidatorOptions, true);
         throw;
     }
-}
-
-void MDIFrm1::show_validator_options() {
-    show_work_window<frmValOptions>();
-}
-
-void MDIFrm1::show_device_settings() {
-    show_work_window<frmZTSettings>();
 }
 
 void MDIFrm1::mnuModifyZTDataset_Click() {
