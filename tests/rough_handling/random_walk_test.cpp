@@ -78,15 +78,25 @@ protected:
                                 .times = 1 + dice.below(2),
                                 .length = static_cast<std::size_t>(1 + dice.below(12))});
         } else if (kind < 5) {
-            device().command("insert " + std::to_string(1 + dice.below(4)));
+            offer_note();
         } else {
             restore_connection();
         }
     }
 
-    /// Otherwise one typed port or key would leave the rest of the walk without a device.
+    void offer_note() try {
+        device().command("insert " + std::to_string(1 + dice.below(4)));
+    } catch (const std::invalid_argument&) {
+        // The slot is still taken.
+    }
+
+    /// Otherwise a typed port or key, or faults that pile up, would leave the rest of the walk
+    /// without a device.
     void restore_connection() {
         device().replug();
+        if (dice.percent(30)) {
+            device().clear_faults();
+        }
         if (!session().port_gate().busy()) {
             session().ComPort = kPort;
             session().commands().set_address(device().state().address);
@@ -170,12 +180,12 @@ TEST_P(RandomWalk, EndsWithThePortClosedAndTheMenusBack) {
         eventually([this] { return disabled_commands() == QStringList("mnuBulkDownload"); }, 20s))
         << disabled_commands().join(' ').toStdString();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    // An absurd entry may overflow its field and a file may be missing. Any other error is a
-    // defect, and overlapping exchanges are one.
+    // An absurd entry may overflow its field, a reply may be cut short and a file may be missing.
+    // Any other error is a defect, and overlapping exchanges are one.
     QStringList errors = prompts.said().filter(") in procedure ");
     expects_error_trap = !errors.isEmpty();
     errors.removeDuplicates();
-    EXPECT_EQ(errors.filter(QRegularExpression("^Error (?!(6|13|53|75) )")), QStringList());
+    EXPECT_EQ(errors.filter(QRegularExpression("^Error (?!(6|9|13|53|75) )")), QStringList());
     std::cout << errors.join('\n').toStdString() << '\n';
 }
 

@@ -8,6 +8,10 @@ export HOME TESSMARK_KEYRING=0 TESSMARK_PORTS= XDG_RUNTIME_DIR=$HOME QT_QPA_PLAT
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME
 trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$HOME"' EXIT
 
+# The desktop's bus is not ours to use, and its library keeps a buffer to the end.
+echo 'leak:libdbus-1.so' >"$HOME/leaks"
+export DBUS_SESSION_BUS_ADDRESS=disabled: LSAN_OPTIONS=suppressions=$HOME/leaks
+
 wait_for() {
     for _ in $(seq 600); do
         "$@" >/dev/null 2>&1 && return

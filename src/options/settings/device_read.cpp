@@ -224,6 +224,9 @@ bool DeviceRead::read_interface_block() {
     record_.InterfaceBlock = reply_.data().slice(0, interface_block::kSize).to_bytes();
     record_.InterfaceCode =
         reply_.text(1 + interface_block::kInterface, interface_block::kCodeLength);
+    if (record_.InterfaceCodes.isEmpty()) {
+        return fail(Text::NoResponseToGetData);
+    }
     choose_interface();
     return true;
 }

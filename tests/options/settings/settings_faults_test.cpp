@@ -43,6 +43,8 @@ TEST_F(SettingsFaults, EachFailedStepOfTheReadHasItsMessageAndClosesThePort) {
         {refusal({0x30, 0x05, 0x47}, {0xF2}), Text::CommandNotImplemented},
         {refusal({0x30, 0x05, 0x71}, {0xF2}), Text::ConfigTableStartNotImplemented},
         {cut_short({0x30, 0x05, 0x15}, 9), Text::NoResponseToTableBlock},
+        {{.kind = FaultKind::ShortReply, .command = {0x30, 0x05, 0x15}, .times = 1},
+         Text::NoResponseToGetData},
         {cut_short({0x30, 0x05, 0x68}), Text::EepromNoResponseToSync},
         {cut_short({0x30, 0x05, 0x06}, 7), Text::NoResponseToEeprom},
         {refusal({0x30, 0x05, 0x06, 0x01, 23}, {0xF8}), Text::CommunicationErrorWithValidator},
