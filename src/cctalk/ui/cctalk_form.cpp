@@ -19,7 +19,7 @@
 #include "widgets/controls.h"
 #include "widgets/traffic_lamps.h"
 
-namespace tessmark {
+namespace tessmark::ccTalk {
 namespace {
 
 int lines(const QWidget* widget, int count) {
@@ -94,11 +94,11 @@ QGroupBox* CcTalkForm::make_dataset() {
                                 GetString(Text::ColumnStatus), GetString(Text::ColumnMultiplier),
                                 GetString(Text::ColumnDecimalPointPosition),
                                 GetString(Text::ColumnValue), GetString(Text::ColumnNoteCount)});
-    const QString last_channel = ccTalk::channel_name(ccTalk::kChannelCount);
+    const QString last_channel = channel_name(kChannelCount);
     size_for(lvChannel,
              {{last_channel, "WW0000A", GetString(Text::Enabled), {}, {}, "000000"},
               {{}, {}, GetString(Text::Inhibited)}},
-             ccTalk::kChannelCount);
+             kChannelCount);
 
     auto* Frame3 = named<QGroupBox>("Frame3", GetString(Text::DatasetDetails));
     auto* layout = new QVBoxLayout(Frame3);
@@ -111,7 +111,7 @@ QGroupBox* CcTalkForm::make_dataset() {
 QBoxLayout* CcTalkForm::make_lamps() {
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
-    for (int index = 0; index < ccTalk::kChannelCount; ++index) {
+    for (int index = 0; index < kChannelCount; ++index) {
         Shape1[index] = keep_place_when_hidden(named<Lamp>(element("Shape1", index), Qt::red));
         lblChan[index] = keep_place_when_hidden(
             plain_label(element("lblChan", index), QString::number(index + 1)));
@@ -139,7 +139,7 @@ QGroupBox* CcTalkForm::make_events() {
     bar_code->addWidget(txtBarcode);
 
     lvlTotals = list_view("lvlTotals", {"Country", "Total Credit"});
-    size_for(lvlTotals, {}, ccTalk::kCurrencyCount + 3);
+    size_for(lvlTotals, {}, kCurrencyCount + 3);
     lvlTotals->setFixedHeight(lvlTotals->minimumHeight());
     lvlTotals->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     lblLastCredit = plain_label("lblLastCredit");
@@ -213,4 +213,4 @@ QWidget* CcTalkForm::make_status_bar() {
     return sb1;
 }
 
-}  // namespace tessmark
+}  // namespace tessmark::ccTalk

@@ -19,9 +19,11 @@ class QTreeWidgetItem;
 class QWidget;
 
 namespace tessmark {
-
 class Lamp;
 class uc1;
+}  // namespace tessmark
+
+namespace tessmark::ccTalk {
 
 struct PollInterval {
     const char* caption;
@@ -36,17 +38,17 @@ struct CcTalkForm {
     CcTalkForm(QWidget* window, QWidget* keys);
 
     /// Makes the rows and lamps of a device that has just been found.
-    void add_channels(const ccTalk::ChannelTable& table);
+    void add_channels(const ChannelTable& table);
     /// Brings the controls into line with the state. They raise no signals for it.
-    void show(const ccTalk::ToolState& state);
-    void show(const ccTalk::LogChoice& log);
+    void show(const ToolState& state);
+    void show(const LogChoice& log);
     static int channel_of(const QTreeWidgetItem* row);
 
     QLabel* Label7;  ///< The link mode.
     QLabel* lblCurRev;
     QTreeWidget* lvChannel;
-    ccTalk::PerChannel<Lamp*> Shape1;
-    ccTalk::PerChannel<QLabel*> lblChan;
+    PerChannel<Lamp*> Shape1;
+    PerChannel<QLabel*> lblChan;
     QTreeWidget* lvlTotals;
     QLabel* lblLastCredit;
     QListWidget* List2;
@@ -81,8 +83,8 @@ private:
     QGroupBox* make_traffic();
     QGroupBox* make_poll_intervals();
     QWidget* make_status_bar();
-    void show_channels(const ccTalk::ChannelTable& table);
+    void show_channels(const ChannelTable& table);
     void show_events(const QStringList& events);
 };
 
-}  // namespace tessmark
+}  // namespace tessmark::ccTalk

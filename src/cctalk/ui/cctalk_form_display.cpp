@@ -10,10 +10,8 @@
 #include "widgets/controls.h"
 #include "widgets/traffic_lamps.h"
 
-namespace tessmark {
+namespace tessmark::ccTalk {
 namespace {
-
-using namespace ccTalk;
 
 enum ChannelColumn { kName, kData, kStatus, kMultiplier, kDecimals, kValue, kNotes };
 enum TotalsColumn { kCountry, kCredit };
@@ -118,4 +116,4 @@ void CcTalkForm::show_events(const QStringList& events) {
     List2->scrollToBottom();
 }
 
-}  // namespace tessmark
+}  // namespace tessmark::ccTalk

@@ -27,7 +27,7 @@ frmccTalk::frmccTalk(Session& session, Workspace& workspace)
     : WorkWindow(session, workspace, "frmccTalk"),
       session_(session),
       tool_(session, *this),
-      keys_(new KeyPanel(session.prompts())),
+      keys_(new ccTalk::KeyPanel(session.prompts())),
       form_(this, keys_) {
     set_fixed_border();
     set_preferred_position({});
@@ -191,7 +191,7 @@ void frmccTalk::Timer2_Timer() {
 }
 
 void frmccTalk::optPollInt_Click(std::size_t index) {
-    poll_timer.setInterval(kPollIntervals.at(index).milliseconds);
+    poll_timer.setInterval(ccTalk::kPollIntervals.at(index).milliseconds);
     Timer2.setInterval(poll_timer.interval());
 }
 

@@ -8,7 +8,9 @@
 
 namespace tessmark {
 
+namespace ccTalk {
 class KeyPanel;
+}
 
 /// The ccTalk check. It searches the bus before it shows, and closes at once when nothing answers.
 class frmccTalk : public WorkWindow, private ccTalk::ToolView {
@@ -62,8 +64,8 @@ private:
 
     Session& session_;
     ccTalk::BusTool tool_;
-    KeyPanel* keys_;
-    CcTalkForm form_;
+    ccTalk::KeyPanel* keys_;
+    ccTalk::CcTalkForm form_;
     QTimer poll_timer;
     QTimer Timer2;  ///< Serves the poll queue.
     QTimer Timer3;  ///< Dims the lamps after a credit.

@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include "base/scope_exit.h"
+#include "cctalk/tool/new_keys.h"
 #include "cctalk/ui/cctalk_window.h"
 #include "cctalk/ui/key_panel.h"
 #include "services/texts.h"
@@ -14,10 +15,6 @@ namespace {
 
 using ccTalk::Route;
 
-constexpr std::int32_t kHighestBnvKey = 999999;
-constexpr std::uint8_t kLowestDesByte = 1;
-constexpr std::uint8_t kHighestDesByte = 254;
-
 bool is_checked(const QTreeWidgetItem* row) {
     return row->checkState(0) == Qt::Checked;
 }
@@ -26,8 +23,9 @@ bool is_checked(const QTreeWidgetItem* row) {
 
 void frmccTalk::connect_inhibits() {
     connect(form_.lvChannel, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* row) {
-        handle("lvChannel_ItemCheck", PortUse::None,
-               [&] { tool_.set_channel_enabled(CcTalkForm::channel_of(row), is_checked(row)); });
+        handle("lvChannel_ItemCheck", PortUse::None, [&] {
+            tool_.set_channel_enabled(ccTalk::CcTalkForm::channel_of(row), is_checked(row));
+        });
     });
     // The keyboard changes a row without clicking it.
     for (const auto signal : {&QTreeWidget::itemClicked, &QTreeWidget::itemChanged}) {
@@ -104,11 +102,7 @@ void frmccTalk::connect_keys() {
 }
 
 void frmccTalk::bttnNewBNVKey_Click() {
-    std::int32_t key = 0;
-    do {
-        key = ccTalk::RandomInRange(1, kHighestBnvKey);
-    } while (key == keys_->txtBNVKey->text().toInt());
-    keys_->txtBNVKey->setText(QString::number(key));
+    keys_->txtBNVKey->setText(ccTalk::new_bnv_key(keys_->txtBNVKey->text()));
     keys_->bttnBNVUpdate->setEnabled(true);
 }
 
@@ -123,8 +117,7 @@ void frmccTalk::bttnBNVUpdate_Click() {
 }
 
 void frmccTalk::bttnNewDESKey_Click() {
-    keys_->show_des_key(
-        ccTalk::random_des_key(session_, tool_.des_key(), kLowestDesByte, kHighestDesByte));
+    keys_->show_des_key(ccTalk::new_des_key(session_, tool_.des_key()));
     keys_->bttnDESUpdate->setEnabled(true);
 }
 

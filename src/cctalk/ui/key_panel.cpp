@@ -3,12 +3,12 @@
 #include <QBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 
+#include "cctalk/tool/new_keys.h"
 #include "services/texts.h"
 #include "widgets/controls.h"
 
-namespace tessmark {
+namespace tessmark::ccTalk {
 namespace {
 
 constexpr int kDigitsInByte = 2;
@@ -54,9 +54,9 @@ KeyPanel::KeyPanel(Prompts& prompts)
     hide();
 }
 
-void KeyPanel::show_findings(const ccTalk::Findings& findings) {
+void KeyPanel::show_findings(const Findings& findings) {
     setVisible(findings.encryption.has_value());
-    const auto support = findings.encryption.value_or(ccTalk::EncryptionSupport{});
+    const auto support = findings.encryption.value_or(EncryptionSupport{});
     txtBNVKey->setEnabled(support.bnv_key.has_value());
     bttnNewBNVKey->setVisible(support.bnv_key.has_value());
     bttnBNVUpdate->setVisible(support.bnv_key.has_value());
@@ -90,8 +90,7 @@ void KeyPanel::show_des_key(const DesKey& key) {
 }
 
 void KeyPanel::txtBNVKey_KeyUp(const QString& key_in_use) {
-    const QString text = txtBNVKey->text();
-    if (!text.contains(QRegularExpression("[^0-9]")) && text.toInt() > 0) {
+    if (is_bnv_key(txtBNVKey->text())) {
         bttnBNVUpdate->setEnabled(true);
         return;
     }
@@ -114,4 +113,4 @@ void KeyPanel::txtDESKey_KeyUp(std::size_t index, const DesKey& key_in_use) {
     }
 }
 
-}  // namespace tessmark
+}  // namespace tessmark::ccTalk

@@ -9,7 +9,7 @@
 class QLineEdit;
 class QPushButton;
 
-namespace tessmark {
+namespace tessmark::ccTalk {
 
 /// The BNV key and the DES key of the ccTalk window. They can be seen and changed only when the
 /// device has handed them over in trusted mode.
@@ -17,7 +17,7 @@ class KeyPanel : public QWidget {
 public:
     explicit KeyPanel(Prompts& prompts);
 
-    void show_findings(const ccTalk::Findings& findings);
+    void show_findings(const Findings& findings);
 
     DesKey des_key() const;
     void show_des_key(const DesKey& key);
@@ -38,4 +38,4 @@ private:
     Prompts& prompts_;
 };
 
-}  // namespace tessmark
+}  // namespace tessmark::ccTalk
