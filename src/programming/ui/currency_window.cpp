@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "programming/ui/channel_list.h"
 #include "programming/ui/custom_dataset_window.h"
 #include "programming/ui/file_facts.h"
 #include "services/texts.h"

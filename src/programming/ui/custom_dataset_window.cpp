@@ -8,7 +8,7 @@
 #include <QTreeWidget>
 
 #include "programming/file_choice.h"
-#include "programming/ui/file_facts.h"
+#include "programming/ui/channel_list.h"
 #include "services/texts.h"
 
 namespace tessmark::programming {

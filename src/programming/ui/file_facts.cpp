@@ -2,9 +2,7 @@
 
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QTreeWidget>
 
-#include "programming/channels.h"
 #include "services/texts.h"
 #include "widgets/controls.h"
 
@@ -12,7 +10,6 @@ namespace tessmark::programming {
 namespace {
 
 constexpr int kFileNameColumns = 56;
-constexpr int kVisibleChannels = 6;
 
 QString dataset_text(const PRVDownloadFile& file) {
     const QString code = dataset_code_of(file);
@@ -88,30 +85,6 @@ void show_file_name(QLabel* label, const QString& path, const QString& remark) {
                                             metrics.averageCharWidth() * kFileNameColumns);
     label->setText(remark.isEmpty() ? name : name + "  (" + remark + ')');
     label->setToolTip("<p style='white-space:pre'>" + path.toHtmlEscaped());
-}
-
-QTreeWidget* channel_list() {
-    QTreeWidget* list =
-        list_view("lvChannels", {GetString(Text::ColumnChannel), GetString(Text::ColumnValue),
-                                 GetString(Text::Pulses), GetString(Text::ColumnStatus),
-                                 GetString(Text::ColumnNotes)});
-    list->setMinimumHeight(list->fontMetrics().lineSpacing() * (kVisibleChannels + 2));
-    list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-    fit_columns(list);
-    return list;
-}
-
-void show_channels(QTreeWidget* list, const DownloadDS& dataset) {
-    list->clear();
-    for (const Channel& channel : channels_of(dataset)) {
-        auto* row = new QTreeWidgetItem(
-            list, {QString::number(channel.number), QString::number(channel.value),
-                   QString::number(channel.pulses),
-                   GetString(channel.inhibited ? Text::Inhibited : Text::Enabled),
-                   channel.faces.join(", ")});
-        row->setData(0, Qt::UserRole, channel.number);
-    }
-    fit_columns(list);
 }
 
 }  // namespace tessmark::programming

@@ -7,7 +7,6 @@
 
 class QFormLayout;
 class QLabel;
-class QTreeWidget;
 
 namespace tessmark::programming {
 
@@ -39,10 +38,5 @@ QLabel* buddy_label(Text caption, QWidget* field);
 
 /// The name of a file, shortened in the middle where it would stretch a window.
 void show_file_name(QLabel* label, const QString& path, const QString& remark = {});
-
-/// An empty list of channels, named "lvChannels".
-QTreeWidget* channel_list();
-/// Each row holds its channel's number as user data.
-void show_channels(QTreeWidget* list, const DownloadDS& dataset);
 
 }  // namespace tessmark::programming

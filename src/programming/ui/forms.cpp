@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 
+#include "programming/ui/channel_list.h"
 #include "programming/ui/entry_chooser.h"
 #include "programming/ui/file_facts.h"
 #include "programming/ui/progress_panel.h"

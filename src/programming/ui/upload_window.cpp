@@ -4,7 +4,7 @@
 #include <QTreeWidget>
 
 #include "programming/file_choice.h"
-#include "programming/ui/file_facts.h"
+#include "programming/ui/channel_list.h"
 #include "programming/ui/progress_panel.h"
 #include "services/texts.h"
 #include "widgets/controls.h"
