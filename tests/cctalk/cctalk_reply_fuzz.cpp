@@ -1,19 +1,14 @@
-#include <cstdlib>
-
 #include "cctalk/bus/traffic_text.h"
 #include "cctalk/tool/channel_table.h"
 #include "cctalk/tool/event_names.h"
+#include "support/fuzzing.h"
 
 using namespace tessmark;
 using namespace tessmark::ccTalk;
 
 namespace {
 
-void require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
+using tessmark::test::require;
 
 void read_as_packet(ByteView packet, std::uint8_t mode) {
     const cctDevice device{.Address = kBillValidator,

@@ -1,20 +1,15 @@
-#include <cstdlib>
-
 #include "diagnostics/automatic/diag_frame.h"
 #include "diagnostics/automatic/diag_link.h"
 #include "diagnostics/automatic/measurements.h"
 #include "diagnostics/automatic/test_report.h"
+#include "support/fuzzing.h"
 
 using namespace tessmark;
 using namespace tessmark::diagnostics;
 
 namespace {
 
-void require(bool holds) {
-    if (!holds) {
-        std::abort();
-    }
-}
+using tessmark::test::require;
 
 /// A packet has data only if it is the very frame that would carry that data.
 void check(const DiagPacket& packet) {

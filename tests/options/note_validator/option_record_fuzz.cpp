@@ -1,8 +1,7 @@
-#include <cstdlib>
-
 #include "options/note_validator/channel_edits.h"
 #include "options/note_validator/entry_rules.h"
 #include "options/note_validator/option_image.h"
+#include "support/fuzzing.h"
 
 using namespace tessmark;
 using namespace tessmark::zr;
@@ -11,11 +10,7 @@ namespace {
 
 constexpr int kFirmwareLength = 15;
 
-void require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
+using tessmark::test::require;
 
 /// The input is a firmware text, a record, and the start of the channel area.
 ValidatorOptions read_validator(Bytes input) {

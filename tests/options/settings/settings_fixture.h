@@ -2,12 +2,12 @@
 
 #include "editor_hands.h"
 #include "simulator/abilities/option_update.h"
-#include "support/program/program_test.h"
+#include "support/program/host_test.h"
 
 namespace tessmark::test {
 
 /// The settings window in front of a simulated device.
-class SettingsWindow : public ProgramTest {
+class SettingsWindow : public HostTest {
 protected:
     /// Opens the window and waits for the end of its read, successful or not.
     void open() {
@@ -52,12 +52,6 @@ protected:
     }
     Bytes eeprom(int number, int offset, int count) {
         return sim::copy_of(sim::cut(device().state().eeprom[number], offset, count));
-    }
-    void set_eeprom(int number, int offset, const Bytes& bytes) {
-        device().with([&](sim::Device& unit) {
-            sim::put_bytes(unit.state().eeprom[number], offset, bytes);
-            return true;
-        });
     }
 
     QWidget* editor = nullptr;

@@ -1,20 +1,15 @@
-#include <cstdlib>
-
 #include "base/runtime_error.h"
 #include "options/channeltree/channel_moves.h"
 #include "options/channeltree/channel_texts.h"
 #include "options/configtable/table_codec.h"
+#include "support/fuzzing.h"
 
 namespace {
 
 using namespace tessmark;
 using namespace tessmark::zt;
 
-void require(bool holds) {
-    if (!holds) {
-        std::abort();
-    }
-}
+using tessmark::test::require;
 
 /// Whatever decodes can be shown, edited and written back, and then decodes to the same again.
 void round_trip(ByteView bytes, TableSource source, const EditorVariant& variant) {

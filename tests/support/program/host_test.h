@@ -19,6 +19,11 @@ protected:
         device().add_fault({.kind = FaultKind::Refusal, .command = request, .reply = reply});
     }
 
+    void set_eeprom(int block, int offset, const Bytes& bytes) {
+        device().with(
+            [&](sim::Device& unit) { sim::put_bytes(unit.state().eeprom[block], offset, bytes); });
+    }
+
     /// The messages since the last call.
     QStringList take_messages() {
         QStringList said = prompts.said();

@@ -63,11 +63,6 @@ protected:
         device().with([&](sim::Device& unit) { unit.state().memory.write(address, bytes); });
     }
 
-    void set_eeprom(int block, int offset, const Bytes& bytes) {
-        device().with(
-            [&](sim::Device& unit) { sim::put_bytes(unit.state().eeprom[block], offset, bytes); });
-    }
-
     Contents contents() {
         const sim::State state = device().state();
         Contents all;
