@@ -15,7 +15,7 @@ std::vector<Face> faces_of(const Currency& currency) {
         ++channel;
         for (const char* side : {"FRONT", "BACK"}) {
             faces.push_back(
-                {fmt::format("{} {} {}", currency.country, amount_of(currency, value), side),
+                {fmt::format("{}{} {}", currency.country, amount_of(currency, value), side),
                  channel, static_cast<std::uint16_t>(value)});
         }
     }

@@ -18,7 +18,7 @@ struct Firmware {
     std::string interface = "GXP";
 };
 
-/// Each channel has two faces, named like "EUR 5 FRONT" and "EUR 5 BACK", that give as many pulses
+/// Each channel has two faces, named like "EUR5 FRONT" and "EUR5 BACK", that give as many pulses
 /// as the channel's value.
 struct Currency {
     std::string country = "EUR";

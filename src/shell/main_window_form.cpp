@@ -22,6 +22,7 @@ MainWindowForm::MainWindowForm(QMainWindow& window)
     client_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     client_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     client_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    client_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     window.setCentralWidget(client_area);
     window.setContextMenuPolicy(Qt::NoContextMenu);
 

@@ -29,6 +29,18 @@ QSize make_room(QMdiArea& area, QSize wanted) {
     return room + growth;
 }
 
+/// `size`, enlarged until the frame's contents fit, texts that wrap at that width included.
+QSize large_enough(const QMdiSubWindow& frame, QSize size) {
+    size = size.expandedTo(frame.minimumSizeHint());
+    const QLayout* contents = frame.widget()->layout();
+    if (contents != nullptr && contents->hasHeightForWidth()) {
+        const QMargins border = frame.contentsMargins();
+        const int needed = contents->minimumHeightForWidth(size.shrunkBy(border).width());
+        size.setHeight(std::max(size.height(), needed + border.top() + border.bottom()));
+    }
+    return size;
+}
+
 /// Layouts that have never been shown keep the sizes of the texts that they were built with.
 void forget_cached_sizes(const QWidget& window) {
     for (QLayout* layout : window.findChildren<QLayout*>()) {
@@ -37,6 +49,22 @@ void forget_cached_sizes(const QWidget& window) {
     for (QWidget* control : window.findChildren<QWidget*>()) {
         control->updateGeometry();
     }
+}
+
+/// The control that had the focus last, or else the first that can take it, or else the window.
+QWidget* control_to_focus(QWidget& window) {
+    const auto takes_focus = [&](const QWidget* control) {
+        return window.isAncestorOf(control) && control->isVisible() && control->isEnabled() &&
+               (control->focusPolicy() & Qt::TabFocus) != 0;
+    };
+    QWidget* control = window.focusWidget();
+    if (!takes_focus(control)) {
+        control = window.nextInFocusChain();
+        while (control != &window && !takes_focus(control)) {
+            control = control->nextInFocusChain();
+        }
+    }
+    return control;
 }
 
 }  // namespace
@@ -104,7 +132,7 @@ void WorkWindow::place_frame() {
     }
     const QSize wanted = frame->sizeHint().expandedTo(preferred_size_);
     const QSize area = make_room(*frame->mdiArea(), wanted);
-    const QSize size = wanted.boundedTo(area).expandedTo(frame->minimumSizeHint());
+    const QSize size = large_enough(*frame, wanted.boundedTo(area));
     const QSize spare = (area - size).expandedTo({0, 0});
     const QSize margin =
         preferred_position_
@@ -118,7 +146,7 @@ void WorkWindow::grow_with_contents() {
     if (frame == nullptr || !frame->isVisible() || frame->isMaximized() || frame->isMinimized()) {
         return;
     }
-    const QSize size = frame->size().expandedTo(frame->minimumSizeHint());
+    const QSize size = large_enough(*frame, frame->size());
     if (size != frame->size()) {
         const QSize spare = (make_room(*frame->mdiArea(), size) - size).expandedTo({0, 0});
         frame->setGeometry(
@@ -149,6 +177,10 @@ QWidget* WorkWindow::outer_frame() {
 void WorkWindow::raise_in_workspace() {
     if (auto* frame = qobject_cast<QMdiSubWindow*>(outer_frame())) {
         frame->mdiArea()->setActiveSubWindow(frame);
+        // Keys and accelerators reach a window in the client area only while it has the focus.
+        if (!isAncestorOf(window()->focusWidget())) {
+            control_to_focus(*this)->setFocus();
+        }
     }
 }
 

@@ -62,7 +62,7 @@ TEST_F(Samples, DatasetsShowTheirNotesAndAreWrittenBackUnchanged) {
         EXPECT_EQ(dataset.NumberOfFaces(), 8);
         EXPECT_EQ(dataset.HighestChannel(), 4);
         EXPECT_EQ(dataset.ValuePerChannel(4) * dataset.ValueMultiplier(), 50);
-        EXPECT_EQ(latin1::trimmed(dataset.FaceName(8)), "EUR 50 BACK");
+        EXPECT_EQ(latin1::trimmed(dataset.FaceName(8)), "EUR50 BACK");
         EXPECT_EQ(dataset.FaceChannel(8), 4);
         EXPECT_EQ(dataset.FacePulses(8), 50);
         EXPECT_EQ(dataset.MDBCountryCode(), "1978");

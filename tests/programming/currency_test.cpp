@@ -104,13 +104,13 @@ TEST_P(CustomChannels, AreWhatIsProgrammedAndWhatIsSaved) {
         click(shown, "bttnChannels");
     };
     edit("bttnCancel");
-    EXPECT_EQ(rows_of(shown, "lvChannels").front(), "1|5|5|Enabled|EUR 5 FRONT, EUR 5 BACK");
+    EXPECT_EQ(rows_of(shown, "lvChannels").front(), "1|5|5|Enabled|EUR5 FRONT, EUR5 BACK");
     edit("bttnOK");
     EXPECT_THAT(rows_of(shown, "lvChannels"),
-                ElementsAre("2|10|10|Inhibited|EUR 10 FRONT, EUR 10 BACK",
-                            "3|20|20|Enabled|EUR 20 FRONT, EUR 20 BACK",
-                            "4|50|50|Enabled|EUR 50 FRONT, EUR 50 BACK",
-                            "6|5|300|Enabled|EUR 5 FRONT, EUR 5 BACK"));
+                ElementsAre("2|10|10|Inhibited|EUR10 FRONT, EUR10 BACK",
+                            "3|20|20|Enabled|EUR20 FRONT, EUR20 BACK",
+                            "4|50|50|Enabled|EUR50 FRONT, EUR50 BACK",
+                            "6|5|300|Enabled|EUR5 FRONT, EUR5 BACK"));
     EXPECT_TRUE(is_enabled("mnuOpenFirmware"));
 
     EXPECT_TRUE(programs(shown));

@@ -55,8 +55,9 @@ TEST_F(MainWindow, CommandsComeBackAsFarAsTheProgrammingWindowsAllow) {
 TEST_F(MainWindow, CommandsThatNeedThePortAreRefusedWhileItIsInUse) {
     const PortLease lease = session().port_gate().try_acquire();
     const QStringList before = enabled_commands();
-    for (const char* command :
-         {"mnuOptions", "mnuCheckNotes", "Check", "mnuccTalk", "mnueGXPOptions"}) {
+    for (const char* command : {"mnuOptions", "mnuCheckNotes", "Check", "mnuccTalk",
+                                "mnueGXPOptions", "mnuCurrencyUpload", "mnuSetCurOptions",
+                                "mnuDiagnostics", "mnuMagHead", "mnuZR800Bezel"}) {
         prompts.messages.clear();
         trigger(command);
         EXPECT_EQ(prompts.said(), QStringList(GetString(Text::PortInUseByAnotherActivity)))

@@ -64,7 +64,7 @@ TEST(Download, AnOlderDatasetLandsInItsThreeAreas) {
     EXPECT_EQ(host.read_memory(0x0FFB00, 3), copy_of(cut(file, 128, 128)));
     EXPECT_EQ(host.read_memory(0x0C0000, 3), copy_of(cut(file, 896 + 8 * 32, 128)));
     EXPECT_EQ(get_text(host.read_memory(0x0FFA80, 3), {96, 32}), get_text(file, {896, 32}));
-    EXPECT_EQ(get_text(host.read_memory(0x0FFA00, 3), {96, 12}), "EUR 20 FRONT");
+    EXPECT_EQ(get_text(host.read_memory(0x0FFA00, 3), {96, 11}), "EUR20 FRONT");
 
     const Bytes identity = host.read_memory(0x0FFE64, 3);
     EXPECT_EQ(identity[1], 1);
@@ -77,7 +77,7 @@ TEST(Download, ANewerDatasetLandsInBothItsWindows) {
     BareHost host(simulator);
     ASSERT_TRUE(host.download_blocks(samples::cr5(Model::ZR5)));
     EXPECT_EQ(get_text(host.read_memory(0x12000, 4), {34, 8}), "EUR01902");
-    EXPECT_EQ(get_text(host.read_memory(0xFE007F80, 4), {96, 11}), "EUR 5 FRONT");
+    EXPECT_EQ(get_text(host.read_memory(0xFE007F80, 4), {96, 10}), "EUR5 FRONT");
 }
 
 TEST(Download, AFileForOtherHardwareIsRefusedWithoutHarm) {

@@ -112,7 +112,7 @@ bool run_tests(TestBench& bench, const TestChoice& choice) {
         RunStaticPosTest(bench, false);
     }
     bench.view.show_status(
-        GetString(Text::CheckingDeviceStatus) +
+        GetString(Text::CheckingDeviceStatus) + ' ' +
             QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat),
         false);
     return true;

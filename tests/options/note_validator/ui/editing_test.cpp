@@ -54,9 +54,9 @@ TEST_P(ZrFamilies, AMovedChannelAndNewPulsesAreThereAfterReopening) {
     EXPECT_FALSE(device().state().software_error);
 
     open_editor();
-    EXPECT_THAT(rows_of(editor, "tv1"), ElementsAre("Channel 1    Value: GBP     Pulses: 5",
-                                                    "Channel 3    Value: GBP     Pulses: 300",
-                                                    "Channel 7    Value: GBP     Pulses: 10"));
+    EXPECT_THAT(rows_of(editor, "tv1"), ElementsAre("Channel 1    Value: GBP5     Pulses: 5",
+                                                    "Channel 3    Value: GBP20     Pulses: 300",
+                                                    "Channel 7    Value: GBP10     Pulses: 10"));
     QString face = find<QTreeWidget>(editor, "tv1")->topLevelItem(0)->child(1)->text(0);
     EXPECT_EQ(face.remove(' '), "GBP5BACK(Inhibit)");
     EXPECT_EQ(text_of(editor, "txtHighPulse"), "200");
