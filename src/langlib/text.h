@@ -804,6 +804,7 @@ enum class Text : std::int32_t {
     PortIsBusy = 1611,
     NoPermissionForPort = 1612,
     PortIsUnusable = 1613,
+    NoBrowserForRoot = 1614,
 };
 
 }  // namespace tessmark

@@ -9,6 +9,7 @@
 #include <QToolBar>
 
 #include "platform/shared_library.h"
+#include "platform/user_rights.h"
 #include "services/files.h"
 #include "services/texts.h"
 #include "shell/web_view.h"
@@ -56,6 +57,11 @@ frmBrowser::frmBrowser(Environment& environment, Workspace& workspace, QString s
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addWidget(brwWebBrowser, 1);
+}
+
+bool frmBrowser::can_open() {
+    return !runs_as_administrator() ||
+           qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--no-sandbox");
 }
 
 QToolBar* frmBrowser::make_toolbar() {

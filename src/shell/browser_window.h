@@ -15,6 +15,9 @@ public:
     /// Throws RuntimeError when the web engine cannot be loaded.
     frmBrowser(Environment& environment, Workspace& workspace, QString starting_address);
 
+    /// The engine cannot shield itself when run as root, and would end the whole program over it.
+    static bool can_open();
+
     const QString StartingAddress;
 
 private:

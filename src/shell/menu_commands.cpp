@@ -67,6 +67,10 @@ void MDIFrm1::connect_commands() {
 }
 
 void MDIFrm1::mnuFilesInternet_Click() {
+    if (!frmBrowser::can_open()) {
+        session_.prompts().warn(GetString(Text::NoBrowserForRoot));
+        return;
+    }
     const QString site = session_.settings().text(setting::kWebSite, kDefaultWebSite);
     show_work_window<frmBrowser>(
         site +

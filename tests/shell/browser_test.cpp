@@ -3,6 +3,7 @@
 #include <QSslServer>
 #include <QTcpServer>
 
+#include "platform/user_rights.h"
 #include "support/program/program_test.h"
 
 namespace tessmark::test {
@@ -86,6 +87,17 @@ TEST_F(Browser, RefusesACertificateThatCannotBeVerified) {
     QWidget* browser = open_site(QString("https://127.0.0.1:%1").arg(server.serverPort()));
     ASSERT_TRUE(eventually([&] { return greeted && browser->windowTitle() != "Working..."; }));
     EXPECT_THAT(requests, testing::IsEmpty());
+}
+
+TEST_F(Browser, IsRefusedToRootInsteadOfEndingTheProgram) {
+    if (!runs_as_administrator()) {
+        GTEST_SKIP() << "needs to run as root";
+    }
+    qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    start({"-c", "7"});
+    trigger("mnuFilesInternet");
+    EXPECT_TRUE(prompts.has_said(Text::NoBrowserForRoot));
+    EXPECT_TRUE(is_enabled("mnuFilesInternet"));
 }
 
 }  // namespace
