@@ -84,6 +84,15 @@ bool is_enter(const QKeyEvent& event) {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
+QColor legible(const QColor& colour) {
+    constexpr float kPale = 0.72F;
+    const QPalette palette = QGuiApplication::palette();
+    if (palette.color(QPalette::Base).lightness() > palette.color(QPalette::Text).lightness()) {
+        return colour;
+    }
+    return QColor::fromHslF(colour.hslHueF(), colour.hslSaturationF(), kPale);
+}
+
 BusyPointer::BusyPointer() {
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
 }

@@ -44,6 +44,9 @@ QBoxLayout* button_row(std::initializer_list<QWidget*> trailing,
                        std::initializer_list<QWidget*> leading = {});
 
 void set_bold(QWidget* widget);
+
+/// A signal colour for text and thin lines: as it is on a light palette, paler on a dark one.
+QColor legible(const QColor& colour);
 /// The widget's font, `factor` times as large.
 QFont enlarged_font(const QWidget* widget, double factor);
 /// Changes one colour of the widget's palette.

@@ -25,7 +25,14 @@ QSize make_room(QMdiArea& area, QSize wanted) {
     }
     const QSize spare = main_window->screen()->availableSize() - main_window->frameSize();
     const QSize growth = (wanted - room).boundedTo(spare).expandedTo({0, 0});
-    main_window->resize(main_window->size() + growth);
+    if (!growth.isNull()) {
+        const QRect screen = main_window->screen()->availableGeometry();
+        const QPoint furthest = screen.topLeft() + QPoint(spare.width() - growth.width(),
+                                                          spare.height() - growth.height());
+        main_window->move(std::max(screen.x(), std::min(main_window->x(), furthest.x())),
+                          std::max(screen.y(), std::min(main_window->y(), furthest.y())));
+        main_window->resize(main_window->size() + growth);
+    }
     return room + growth;
 }
 

@@ -129,8 +129,8 @@ void mark_cell(QTreeWidgetItem* row, int column, Verdict verdict) {
     bold.setBold(true);
     row->setFont(column, bold);
     row->setIcon(column, verdict_icon(verdict));
-    row->setForeground(column,
-                       verdict == Verdict::NotTested ? kNoTestColour : lamp_colour(verdict));
+    row->setForeground(
+        column, legible(verdict == Verdict::NotTested ? kNoTestColour : lamp_colour(verdict)));
 }
 
 VerdictPictures::VerdictPictures()

@@ -175,7 +175,7 @@ QTreeWidgetItem* frmOptions::show_search_result(int place, bool found) {
     QTreeWidgetItem* line = form_.lv1->topLevelItem(place);
     line->setText(Form::kStatusColumn,
                   GetString(found ? Text::AddressFound : Text::AddressNotFound));
-    line->setForeground(Form::kStatusColumn, found ? kFoundColour : kNotFoundColour);
+    line->setForeground(Form::kStatusColumn, legible(found ? kFoundColour : kNotFoundColour));
     return line;
 }
 

@@ -80,7 +80,7 @@ NoteCheckForm::NoteCheckForm(QWidget& window)
     layout->addLayout(frames, 1);
     layout->addLayout(log_row);
     layout->addLayout(lay_out_panels());
-    layout->addLayout(button_row({bttnclose}, {bttnStart, bttnStop}));
+    layout->addLayout(button_row({bttnStart, bttnStop, bttnclose}));
 }
 
 void NoteCheckForm::lay_out_channels() {

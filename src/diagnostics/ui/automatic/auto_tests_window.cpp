@@ -266,7 +266,7 @@ void frmAutoTests::add_details(const QStringList& lines) {
 void frmAutoTests::show_status(const QString& text, bool urgent) {
     QPalette colours;
     if (urgent) {
-        colours.setColor(QPalette::WindowText, kFailColour);
+        colours.setColor(QPalette::WindowText, legible(kFailColour));
     }
     QFont letters = font();
     letters.setBold(urgent);

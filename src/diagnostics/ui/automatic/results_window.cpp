@@ -69,7 +69,7 @@ void frmDiagResults::DisplayTestResults() {
         mark_cell(item, kVerdictColumn, row.verdict);
         item->setTextAlignment(kVerdictColumn, Qt::AlignLeft | Qt::AlignVCenter);
         if (row.verdict == Verdict::Fail && row.LampIndex != Element::Flap) {
-            item->setForeground(0, kFailColour);
+            item->setForeground(0, legible(kFailColour));
         }
     }
     Picture1->show_lamps(report.lamps);

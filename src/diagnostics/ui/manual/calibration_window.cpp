@@ -20,7 +20,7 @@ void mark_out_of_range(QTreeWidgetItem* row, int column) {
     letters.setBold(true);
     letters.setUnderline(true);
     row->setFont(column, letters);
-    row->setForeground(column, kFailColour);
+    row->setForeground(column, legible(kFailColour));
 }
 
 QWidget* waiting_notice() {

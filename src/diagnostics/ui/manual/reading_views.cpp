@@ -105,9 +105,7 @@ void SensorPlot::draw_curve(QPainter& painter, const QRectF& box) const {
         x += box.width() / kPlotSteps;
         curve << QPointF(x, level_of(box, reading));
     }
-    const bool dark_ground = palette().color(QPalette::Base).lightnessF() < 0.5F;
-    const QColor green = dark_ground ? kPassColour : kDarkGreen;
-    const QColor ink = verdict_ == Verdict::Fail ? kFailColour : green;
+    const QColor ink = legible(verdict_ == Verdict::Fail ? kFailColour : kDarkGreen);
     painter.setPen(Qt::NoPen);
     painter.setBrush(faint(ink, 0.14F));
     painter.drawPolygon(QPolygonF(curve) << QPointF(x, box.bottom()) << box.bottomLeft());

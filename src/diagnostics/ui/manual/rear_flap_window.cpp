@@ -20,7 +20,7 @@ frmRearFlap::frmRearFlap(const TestContext& context)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(plain_label("Label1", GetString(Text::FlapTestOnly)));
     layout->addWidget(Picture1);
-    layout->addLayout(button_row({bttnclose}, {btnRun, Command1}));
+    layout->addLayout(button_row({btnRun, Command1, bttnclose}));
 
     set_default_buttons(btnRun, bttnclose);
     on_device_click(btnRun, [this] { RunFlapTest(); });

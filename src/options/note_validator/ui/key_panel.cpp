@@ -89,7 +89,7 @@ void KeyPanel::show_keys() {
 
 void KeyPanel::show_user_code(Text text) {
     set_colour(lblUserCode, QPalette::WindowText,
-               options().UserCodeSet ? kUserCodeSet : kUserCodeNotSet);
+               legible(options().UserCodeSet ? kUserCodeSet : kUserCodeNotSet));
     lblUserCode->setText(GetString(text));
     bttnReset->setVisible(options().UserCodeSet);
 }

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "options/note_validator/pulse_train.h"
+#include "widgets/controls.h"
 
 namespace tessmark::zr {
 namespace {
@@ -27,10 +28,10 @@ void PulseDiagram::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect picture = contentsRect();
     painter.setClipRect(picture);
-    painter.fillRect(picture, Qt::white);
+    painter.fillRect(picture, palette().base());
     painter.translate(picture.topLeft());
     painter.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
-    painter.setPen(QPen(kTrace, kTwipsPerPixel));
+    painter.setPen(QPen(legible(kTrace), kTwipsPerPixel));
     const std::vector<QPoint> corners = pulse_train(low_, high_, picture.size() * kTwipsPerPixel);
     painter.drawPoint(corners.front());
     painter.drawPolyline(corners.data(), static_cast<int>(corners.size()));
