@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <stdexcept>
 
@@ -32,17 +33,33 @@ double seconds_for(const std::function<void()>& work) {
     return best.count();
 }
 
+void check_members(bool opened, const PRVMergeFile& group) {
+    for (int i = 1; opened && i <= group.NumFiles(); ++i) {
+        opened = group.DownloadFile(i)->CheckChecksum();
+    }
+    if (!opened) {
+        throw std::runtime_error("the file was refused");
+    }
+}
+
 double seconds_to_open_and_check(ByteView bytes) {
     const PrivateFolder folder;
     write_file_atomically(folder.file("input"), bytes);
     return seconds_for([&] {
         PRVMergeFile group(unattended_context());
-        bool sound = group.OpenFile(folder.file("input"));
-        for (int i = 1; i <= group.NumFiles(); ++i) {
-            sound = sound && group.DownloadFile(i)->CheckChecksum();
-        }
-        if (!sound) {
-            throw std::runtime_error("the file was refused");
+        check_members(group.OpenFile(folder.file("input")), group);
+    });
+}
+
+/// Opens a concatenation as `count` equal groups and keeps them all. Whatever the count, the same
+/// memory is touched, so that caches and page faults do not pass for a cost of the group's size.
+double seconds_as_groups(ByteView members, int count) {
+    const std::int64_t size = members.length() / count;
+    return seconds_for([&] {
+        std::deque<PRVMergeFile> groups;
+        for (int i = 0; i < count; ++i) {
+            PRVMergeFile& group = groups.emplace_back(unattended_context());
+            check_members(group.OpenArray(members.slice(i * size, size)), group);
         }
     });
 }
@@ -91,8 +108,8 @@ int main() {
         within &= report(fmt::format("open and check a 4 MiB {} / one bare CRC pass", kind),
                          seconds_to_open_and_check(enlarged(file)) / bare_pass);
     }
-    within &= report("cost of a member among 1024 / among 64",
-                     (seconds_to_open_and_check(concatenation_of(1024)) / 1024) /
-                         (seconds_to_open_and_check(concatenation_of(64)) / 64));
+    const Bytes members = concatenation_of(1024);
+    within &= report("1024 members in one group / in 16 groups of 64",
+                     seconds_as_groups(members, 1) / seconds_as_groups(members, 16));
     return within ? 0 : 1;
 }
