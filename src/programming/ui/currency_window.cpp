@@ -9,11 +9,18 @@
 #include "widgets/controls.h"
 
 namespace tessmark::programming {
+namespace {
+
+/// Out of the middle, where it would hide an open firmware window.
+constexpr QPoint kPosition(16, 16);
+
+}  // namespace
 
 frmCurrDown::frmCurrDown(Session& session, Workspace& workspace, OpenedFile file,
                          std::size_t section)
     : ProgrammingWindow(session, workspace, "frmCurrDown"), form_(this), file_(std::move(file)) {
     SetLoadFile(file_.directory.entries.at(section), {});
+    set_preferred_position(kPosition);
     set_default_buttons(form_.bttnProgram, form_.bttnClose);
     form_.bttnProgram->setFocus();
     on_click(form_.bttnChannels, [this] { bttnChannels_Click(); });

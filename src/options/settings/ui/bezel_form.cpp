@@ -69,6 +69,7 @@ QLayout* BezelForm::bars() {
         swatch->setFixedSize(2 * unit, unit);
         sb1[i] = named<QScrollBar>("sb1" + index, Qt::Vertical);
         sb1[i]->setRange(0, UINT8_MAX);
+        sb1[i]->setFocusPolicy(Qt::StrongFocus);
         sb1[i]->setAccessibleName(name);
         lblCol[i] = plain_label("lblCol" + index, "0");
         int row = 0;
