@@ -1,0 +1,313 @@
+#include "support/program/window_tour.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include "gxphost/ui/interface_window.h"
+#include "notecheck/ui/address_warning_window.h"
+#include "simulator/samples/samples.h"
+#include "widgets/pickers.h"
+#include "widgets/progress_window.h"
+
+namespace tessmark::test {
+
+using sim::Model;
+
+/// The stops of the tour. Each leaves the windows that it opened as they are, for the program's
+/// end to close.
+struct Stops {
+    using Tour = WindowTour;
+
+    /// Opens the window of a command, with the sample file `file` chosen when it asks for one.
+    static QWidget* open(Tour& tour, const QString& command, const QString& name,
+                         const QString& file = {}) {
+        sim::write_files(tour.sandbox.places().documents.toStdString(), sim::samples::all());
+        tour.prompts.paths = {tour.sandbox.file(file)};
+        tour.trigger(command);
+        QWidget* shown = tour.window(name);
+        EXPECT_TRUE(tour.becomes_idle());
+        tour.look_at(shown);
+        return shown;
+    }
+
+    /// Looks at the modal window that `action` opens, and then closes it with `button`.
+    static void look_at_modal(Tour& tour, const QString& name, const QString& button,
+                              const std::function<void()>& action) {
+        const when shown([&] { return open_window(name) != nullptr; },
+                         [&] {
+                             tour.look_at(open_window(name));
+                             click(open_window(name), button);
+                         });
+        action();
+    }
+
+    /// Opens the diagnostics window and has it identify the validator.
+    static QWidget* diagnostics(Tour& tour) {
+        tour.trigger("mnuDiagnostics");
+        QWidget* list = tour.window("frmDiagnostics");
+        click(list, "bttnEnable");
+        tour.look_at(list);
+        return list;
+    }
+
+    /// Opens the test on that row of the diagnostics list.
+    static QWidget* open_test(Tour& tour, int row, const QString& name) {
+        auto* tests = find<QTreeWidget>(tour.window("frmDiagnostics"), "lv1");
+        double_click_item(tests->topLevelItem(row));
+        return tour.window(name);
+    }
+
+    /// Closes a test and waits for the diagnostics window to return.
+    static void close_test(Tour& tour, QWidget* test, const QString& name) {
+        tour.press_close_box(test);
+        EXPECT_TRUE(tour.closes(name));
+        EXPECT_TRUE(eventually([&] { return tour.window("frmDiagnostics")->isVisible(); }));
+    }
+
+    static void older_diagnostics(Tour& tour) {
+        const bool zr3 = tour.device().state().hardware.model == Model::ZR3;
+        diagnostics(tour);
+        QWidget* motors = open_test(tour, 0, "frmMotors");
+        tour.look_at(motors);
+        close_test(tour, motors, "frmMotors");
+
+        tour.device().command("faulty x3-red");
+        QWidget* lenses = open_test(tour, 1, "frmSensors");
+        tour.look_at(lenses);
+        click(lenses, "bttnTest");
+        tour.look_at(lenses, "failed");
+        click(lenses, "bttnExit");
+        EXPECT_TRUE(tour.closes("frmSensors"));
+
+        tour.device().command(zr3 ? "faulty rear" : "faulty rear2");
+        QWidget* positions = open_test(tour, 2, "frmTestPositon");
+        click(positions, "bttnRun");
+        tour.look_at(positions, "failed");
+        close_test(tour, positions, "frmTestPositon");
+
+        QWidget* calibration = open_test(tour, 3, "frmCalibration");
+        tour.look_at(calibration);
+        close_test(tour, calibration, "frmCalibration");
+        if (zr3) {
+            tour.look_at(open_test(tour, 4, "frmRearFlap"));
+        }
+    }
+
+    static void automatic_diagnostics(Tour& tour) {
+        QWidget* list = diagnostics(tour);
+        double_click_item(find<QTreeWidget>(list, "lv1")->topLevelItem(0));
+        QWidget* tests = tour.window("frmAutoTests");
+        EXPECT_TRUE(eventually([&] { return find(tests, "bttnRun")->isEnabled(); }));
+        tour.look_at(tests);
+
+        tour.device().command("faulty x4-uv-through");
+        click(tests, "bttnRun");
+        tour.look_at(tests, "run");
+        tour.look_at(tour.window("frmDiagResults"), "failed");
+
+        tour.prompts.answers = {Answer::Yes};
+        click(tests, "bttnInit");
+        QWidget* banner = tour.window("frmCalibrationResults");
+        tour.look_at(banner);
+        if (find(banner, "cmdexpand")->isVisible()) {
+            click(banner, "cmdexpand");
+            tour.look_at(banner, "wide");
+        }
+    }
+
+    static void option_editor(Tour& tour) {
+        tour.trigger("mnuSetCurOptions");
+        QWidget* editor = tour.window("frmValOptions");
+        EXPECT_TRUE(eventually([&] { return find(editor, "bttnOK")->isEnabled(); }));
+        tour.look_at(editor);
+        auto* pulse = editor->findChild<QAbstractButton*>("bttnSetNonQuenbyPulse");
+        if (pulse != nullptr) {
+            reveal(pulse);
+        }
+        if (pulse != nullptr && pulse->isVisible() && pulse->isEnabled()) {
+            click(editor, "bttnSetNonQuenbyPulse");
+            tour.look_at(tour.window("frmNonQuenbyPulseSet"));
+        }
+    }
+
+    static void settings_editor(Tour& tour, const QString& command) {
+        tour.trigger(command);
+        QWidget* editor = tour.window("frmZTSettings");
+        EXPECT_TRUE(tour.becomes_idle());
+        tour.look_at(editor);
+    }
+
+    static void pickers(Tour& tour) {
+        tour.look_at(tour.main_window(), "main");
+        frmSetDir folders(tour.sandbox.file("file"), tour.main_window());
+        folders.show();
+        tour.look_at(&folders);
+        folders.close();
+        frmZR60select files({"ZR60.zr5", "ZR60-2.zr5"}, tour.main_window());
+        files.show();
+        tour.look_at(&files);
+        files.close();
+        tour.look_at(WorkWindow::open<frmLoad>(tour.session(), tour.workspace()));
+        tour.look_at(WorkWindow::open<frmInterface>(tour.session(), tour.workspace()));
+        tour.look_at(WorkWindow::open<frmGXPAddNote>(tour.session(), tour.workspace()));
+    }
+
+    static void browser(Tour& tour) {
+#ifdef TESSMARK_SANITIZED
+        GTEST_SKIP() << "the web engine brings an allocator of its own";
+#endif
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --no-proxy-server");
+        tour.settings().set_text(setting::kWebSite, "http://127.0.0.1:9");
+        tour.exit();
+        tour.start({"-c", QString::number(WindowTour::kPort)});
+        tour.trigger("mnuFilesInternet");
+        QWidget* browser = tour.window("frmBrowser");
+        const QString loading = browser->windowTitle();
+        tour.look_at(browser, "loading");
+        EXPECT_TRUE(eventually([&] { return browser->windowTitle() != loading; }));
+        tour.look_at(browser);
+    }
+
+    static std::vector<TourStop> all() {
+        const auto opens = [](const char* command, const char* name, const char* file = "") {
+            return [=](Tour& tour) { open(tour, command, name, file); };
+        };
+        return {
+            {"main", {}, pickers},
+            {"about",
+             {},
+             [](Tour& tour) {
+                 look_at_modal(tour, "frmAbout", "bttnOK", [&] { tour.trigger("mnuAbout"); });
+             }},
+            {"help", {}, opens("mnuHelpContents", "HelpWindow")},
+            {"browser", {}, browser},
+            {"currency_zr4",
+             {.model = Model::ZR4},
+             [](Tour& tour) {
+                 QWidget* shown = open(tour, "mnuOpenDownload", "frmCurrDown", "ZR4.cr3");
+                 look_at_modal(tour, "frmDownSet", "bttnCancel",
+                               [&] { click(shown, "bttnChannels"); });
+                 click(shown, "bttnProgram");
+                 EXPECT_TRUE(tour.becomes_idle());
+                 tour.look_at(shown, "done");
+             }},
+            {"currency_zr5", {.model = Model::ZR5}, opens("Currency", "frmCurrDown", "ZR5.cr5")},
+            {"firmware_zr4",
+             {.model = Model::ZR4},
+             opens("mnuOpenFirmware", "frmDownload", "ZR4.zr4")},
+            {"firmware_zr5", {.model = Model::ZR5}, opens("Firmware", "frmDownload", "ZR5.zr5")},
+            {"zt_dataset",
+             {.model = Model::ZT60},
+             opens("mnuDownloadZTDataset", "frmDownload", "ZT60.zt1")},
+            {"zt_file",
+             {.model = Model::ZT60},
+             opens("mnuModifyZTDataset", "frmZTOptions", "ZT60.zt1")},
+            {"upload", {.model = Model::ZR5}, opens("mnuCurrencyUpload", "frmUpload")},
+            {"bulk",
+             {.model = Model::ZR5},
+             [](Tour& tour) {
+                 Q_EMIT find<QAction>(tour.main_window(), "mnuBulkDownload")->triggered();
+                 tour.look_at(tour.window("frmBulkDownload"));
+             }},
+            {"note_check", {.model = Model::ZR5}, opens("Check", "frmCheckNotes")},
+            {"cctalk",
+             {.model = Model::CcTalk},
+             [](Tour& tour) {
+                 tour.secrets().set_text(secret::kCcTalkCode, "123456");
+                 const when searching([] { return open_window("frmcctWait") != nullptr; },
+                                      [&] { tour.look_at(open_window("frmcctWait")); });
+                 open(tour, "mnuccTalk", "frmccTalk");
+             }},
+            {"options",
+             {.model = Model::ZR5},
+             [](Tour& tour) {
+                 // Two adapters, so that the window asks which.
+                 qputenv("TESSMARK_PORTS", qgetenv("TESSMARK_PORTS") + ",5=/b:kb7,6=/c:zt");
+                 QWidget* options = open(tour, "mnuOptions", "frmOptions");
+                 look_at_modal(tour, "frmUSB", "bttnCancel",
+                               [&] { find<QAbstractButton>(options, "optUSB")->click(); });
+             }},
+            {"egxp", {.model = Model::ZT120}, opens("mnueGXPOptions", "frmeGXPOptions")},
+            {"options_zr4", {.model = Model::ZR4}, option_editor},
+            {"options_zr4_quenby", {.model = Model::ZR4, .interface = "QNB"}, option_editor},
+            {"options_zr5", {.model = Model::ZR5}, option_editor},
+            {"options_zr5_cctalk", {.model = Model::ZR5, .interface = "CCT"}, option_editor},
+            {"options_zr5_mdb", {.model = Model::ZR5, .interface = "MDB"}, option_editor},
+            {"mag_head", {.model = Model::ZR4}, opens("mnuMagHead", "frmSetBD")},
+            {"settings_zt30",
+             {.model = Model::ZT30},
+             [](Tour& tour) { settings_editor(tour, "ValOptions"); }},
+            {"settings_zr61",
+             {.model = Model::ZR61},
+             [](Tour& tour) { settings_editor(tour, "mnuSetCurOptions"); }},
+            {"settings_zr800",
+             {.model = Model::ZR800},
+             [](Tour& tour) { settings_editor(tour, "mnuSetCurOptions"); }},
+            {"bezel",
+             {.model = Model::ZR800},
+             [](Tour& tour) {
+                 tour.trigger("mnuZR800Bezel");
+                 QWidget* bezel = tour.window("frmBezel");
+                 EXPECT_TRUE(eventually([&] { return find(bezel, "picColour")->isVisible(); }));
+                 tour.look_at(bezel);
+             }},
+            {"diagnostics_zr3", {.model = Model::ZR3}, older_diagnostics},
+            {"diagnostics_zr4", {.model = Model::ZR4}, older_diagnostics},
+            {"diagnostics_zr5", {.model = Model::ZR5}, automatic_diagnostics},
+            {"diagnostics_zr60",
+             {.model = Model::ZR60, .unit_code = sim::kSyncSensorUnit},
+             automatic_diagnostics},
+        };
+    }
+};
+
+const std::vector<TourStop>& WindowTour::stops() {
+    static const std::vector<TourStop> all = Stops::all();
+    return all;
+}
+
+void WindowTour::visit(const TourStop& stop, const WindowCheck& check) {
+    check_ = check;
+    stop_ = stop.name;
+    start_with(stop.validator);
+    stop.visit(*this);
+}
+
+void WindowTour::for_each_window_state(const WindowCheck& check) {
+    for (const TourStop& stop : stops()) {
+        if (main_window() != nullptr) {
+            prompts.answers.assign(4, Answer::No);
+            exit();
+        }
+        visit(stop, check);
+    }
+}
+
+void WindowTour::look_at(QWidget* window, const QString& label) {
+    pause_for(20ms);
+    QString state = stop_ + '-' + window->objectName();
+    if (!label.isEmpty()) {
+        state += '-' + label;
+    }
+    check_(window, state);
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        reveal(tabs);
+        const int current = tabs->currentIndex();
+        for (int index = 0; index < tabs->count() && tabs->isVisible(); ++index) {
+            if (index != current && tabs->isTabVisible(index)) {
+                tabs->setCurrentIndex(index);
+                pause_for(20ms);
+                check_(window, QString("%1-%2-%3").arg(state, tabs->objectName()).arg(index));
+            }
+        }
+        tabs->setCurrentIndex(current);
+    }
+}
+
+std::string stop_name(const testing::TestParamInfo<TourStop>& info) {
+    return info.param.name;
+}
+
+}  // namespace tessmark::test
