@@ -39,8 +39,8 @@ void check_answer(const std::optional<Answer>& answer) {
 
 }  // namespace
 
-/// Whatever came before, once capture and bulk read are over a clean packet after one idle byte
-/// is the reply.
+/// Whatever came before, once capture and bulk read are over, a clean packet that comes after one
+/// idle byte and the request is the reply.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     PacketLog log;
     Receiver receiver(log);
@@ -105,8 +105,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     receiver.set_capturing(false);
     const Bytes reply{static_cast<std::uint8_t>(gxp::Reply::Ok), 0x5A};
-    const Frame frame(receiver.expect_reply(true), reply);
+    // The idle byte may complete a stray packet, which the request that follows forgets.
     receiver.take(Bytes{0});
+    const Frame frame(receiver.expect_reply(true), reply);
     receiver.take(frame.wire_bytes());
     const auto answer = receiver.wait_reply(kPast);
     require(answer && answer->data().to_bytes() == reply);

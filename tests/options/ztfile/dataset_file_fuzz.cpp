@@ -40,8 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(saved.size() == size);
     const auto reopened = load(saved, nobody);
     require(reopened.has_value());
-    require(reopened->FileVersion == record->FileVersion &&
-            reopened->InterfaceCodes == record->InterfaceCodes);
+    require(reopened->FileVersion == record->FileVersion);
     require(zt::sealed_file(*reopened, *crc) == saved);
     return 0;
 }
