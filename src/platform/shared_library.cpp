@@ -1,6 +1,8 @@
 #include "platform/shared_library.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 #include <dlfcn.h>
 
@@ -22,7 +24,35 @@ std::filesystem::path own_folder() {
 /// Taken at load, as the path may be relative to a working folder that changes later.
 const std::filesystem::path kOwnFolder = own_folder();
 
+/// The libraries that the process provides itself, by name.
+class ProvidedLibraries {
+public:
+    void add(std::string_view library, FunctionTable table) {
+        const std::lock_guard lock(mutex_);
+        tables_.insert_or_assign(std::string(library), table);
+    }
+
+    FunctionTable find(std::string_view library) {
+        const std::lock_guard lock(mutex_);
+        const auto found = tables_.find(library);
+        return found == tables_.end() ? nullptr : found->second;
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<std::string, FunctionTable, std::less<>> tables_;
+};
+
+ProvidedLibraries& provided_libraries() {
+    static ProvidedLibraries libraries;
+    return libraries;
+}
+
 }  // namespace
+
+void provide_library(std::string_view library, FunctionTable table) {
+    provided_libraries().add(library, table);
+}
 
 std::filesystem::path library_folder() {
     return kOwnFolder;
@@ -43,6 +73,13 @@ std::vector<std::string> library_names(std::string_view prefix) {
 }
 
 void* find_function(std::string_view library, std::string_view function) {
+    if (const FunctionTable table = provided_libraries().find(library)) {
+        if (void* const address = table(function)) {
+            return address;
+        }
+        throw RuntimeError(ErrorNumber::EntryPointNotFound,
+                           std::string(function) + " in " + std::string(library));
+    }
     return find_function(kOwnFolder, library, function);
 }
 

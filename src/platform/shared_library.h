@@ -17,9 +17,19 @@ TESSMARK_PLATFORM_API std::filesystem::path library_folder();
 /// of its file without the system's decoration: "Corvalink" for libCorvalink.so.
 TESSMARK_PLATFORM_API std::vector<std::string> library_names(std::string_view prefix);
 
-/// The address of an exported function. The library is loaded with local symbols and stays
-/// loaded. Throws RuntimeError FileNotFound or EntryPointNotFound.
+/// The address of an exported function: of a provided library if there is one, otherwise of the
+/// file of the program folder. That is loaded with local symbols and stays loaded. Throws
+/// RuntimeError FileNotFound or EntryPointNotFound.
 TESSMARK_PLATFORM_API void* find_function(std::string_view library, std::string_view function);
+
+/// Where a library that the process brings along itself keeps its functions: the address of one,
+/// or null for a function that it does not have.
+using FunctionTable = void* (*)(std::string_view function);
+
+/// From now on the functions of `library` are taken from `table`, not from the library's file. For
+/// a process that stands in for a library, as a test does for the device link. Functions bound
+/// before keep the address that they found.
+TESSMARK_PLATFORM_API void provide_library(std::string_view library, FunctionTable table);
 
 /// The file that the library has, or would have, in `folder`.
 TESSMARK_PLATFORM_API std::filesystem::path library_file(const std::filesystem::path& folder,

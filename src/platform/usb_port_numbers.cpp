@@ -71,11 +71,16 @@ std::vector<int> usb_port_numbers(const std::vector<std::string>& identities,
     if (identities.empty()) {
         return {};
     }
-    // Part of an identity is text that the device chose, and the file has one to a line.
-    auto present = identities;
-    for (std::string& identity : present) {
+    // Part of an identity is text that the device chose, and the file has one to a line. Two that
+    // the change makes alike must still get two numbers.
+    std::vector<std::string> present;
+    for (std::string identity : identities) {
         std::replace_if(
             identity.begin(), identity.end(), [](char c) { return c == '\n' || c == '\r'; }, '?');
+        while (std::find(present.begin(), present.end(), identity) != present.end()) {
+            identity += '+';
+        }
+        present.push_back(std::move(identity));
     }
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);

@@ -38,6 +38,11 @@ TEST_F(UsbPortNumbers, SurviveReplugging) {
     EXPECT_THAT(usb_port_numbers({"b with\n7 blanks", "c", "a"}, file), ElementsAre(6, 7, 5));
 }
 
+TEST_F(UsbPortNumbers, StayApartWhenTheirSerialsDifferOnlyInLineBreaks) {
+    EXPECT_THAT(usb_port_numbers({"a\n", "a\r", "a?"}, file), ElementsAre(5, 6, 7));
+    EXPECT_THAT(usb_port_numbers({"a\n", "a\r", "a?"}, file), ElementsAre(5, 6, 7));
+}
+
 TEST_F(UsbPortNumbers, AreTakenFromAbsentPortsOnlyWhenNoneIsFree) {
     std::vector<std::string> crowd;
     for (int i = 5; i <= 256; ++i) {

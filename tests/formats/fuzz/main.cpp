@@ -32,6 +32,17 @@ int main(int argc, char** argv) {
         {"zt_dataset", czt()},
         {"zt_dataset", zt1()},
         {"encryption_reply", BuildRequest({.file_type = "RAM:ERROR=3"}, noise(16))},
+        // The first byte picks the name of the file: zr5, zr3, fg3, fg4, fg5, dl1, zt1 or czt.
+        {"file_directory", joined({Bytes{0}, firmware})},
+        {"file_directory", joined({Bytes{1}, older_firmware()})},
+        {"file_directory", joined({Bytes{2}, fg3({firmware, firmware})})},
+        {"file_directory", joined({Bytes{3}, fg4({firmware, zt1()})})},
+        {"file_directory", joined({Bytes{5}, cr5()})},
+        {"file_directory", joined({Bytes{6}, zt1()})},
+        {"dataset_file", zt1()},
+        {"library", firmware},
+        {"library", older_firmware()},
+        {"library", cr3()},
     };
     int number = 0;
     for (const auto& [target, bytes] : seeds) {
