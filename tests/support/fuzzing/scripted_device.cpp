@@ -9,14 +9,13 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include <fcntl.h>
-
 #include "base/runtime_error.h"
 #include "services/files.h"
 #include "simulator/catalogue.h"
 #include "simulator/files.h"
 #include "simulator/simulator.h"
 #include "support/fuzzing/scripted_line.h"
+#include "support/fuzzing/scripted_terminal.h"
 
 namespace tessmark::test {
 namespace {
@@ -27,13 +26,15 @@ constexpr const char* kPortsVariable = "TESSMARK_PORTS";
 /// What every run of the process shares: the application, its folders and the stand-ins.
 class Stage {
 public:
-    explicit Stage(bool recording) {
+    Stage(bool recording, DeviceRun::Link link) {
         if (!recording) {
             use_wait_backend(&waits_);
-            open_terminal();
+            terminal_.map_as(kScriptedPort);
         }
         provide_library("Corvalink", line::corvalink_function);
-        provide_library("PRVGXPProc", line::prvgxpproc_function);
+        if (link == DeviceRun::Link::Scripted) {
+            provide_library("PRVGXPProc", line::prvgxpproc_function);
+        }
         provide_library("prv_serial", line::prv_serial_function);
         places_ = {.program = folder_.path() + "/program",
                    .configuration = folder_.path() + "/configuration",
@@ -54,7 +55,9 @@ public:
 
     /// Makes the scripted port one of that kind ("kb7", say) from now on.
     void set_port_kind(std::string_view kind) const {
-        qputenv(kPortsVariable, (port_entry_ + ':' + std::string(kind)).c_str());
+        qputenv(kPortsVariable,
+                (std::to_string(kScriptedPort) + '=' + terminal_.path() + ':' + std::string(kind))
+                    .c_str());
     }
 
     /// Each run begins where the first did, with no settings or keys of an earlier one.
@@ -65,20 +68,6 @@ public:
     }
 
 private:
-    /// The scripted port must exist and open, for the checks that come before an exchange: it is a
-    /// terminal that nobody reads.
-    void open_terminal() {
-        master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-        if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) {
-            throw std::runtime_error("no pseudo-terminal");
-        }
-        const std::string path = ::ptsname(master_);
-        // Without a slave descriptor open, the master reads EIO.
-        slave_ = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-        port_entry_ = std::to_string(kScriptedPort) + '=' + path;
-        qputenv(kPortsVariable, port_entry_.c_str());
-    }
-
     int argc_ = 1;
     char name_[8] = "fuzzing";
     char* argv_[2] = {name_, nullptr};
@@ -86,16 +75,19 @@ private:
     ScriptedWaits waits_;
     PrivateFolder folder_;
     Places places_;
-    // Open for as long as the process runs.
-    int master_ = -1;
-    int slave_ = -1;
-    std::string port_entry_;
+    /// The scripted port must exist and open, for the checks that come before an exchange: it is
+    /// a terminal that nobody reads.
+    TestTerminal terminal_;
 };
 
-Stage& stage(bool recording = false) {
-    static Stage stage(recording);
+/// The first call decides how the stage is set.
+Stage& stage(bool recording = false, DeviceRun::Link link = DeviceRun::Link::Scripted) {
+    static Stage stage(recording, link);
     return stage;
 }
+
+/// Where the terminal's recording reaches the simulator.
+constexpr int kSimulatorPort = kScriptedPort + 1;
 
 void run_quietly(DeviceRun& run, DeviceRun::Sequence sequence) {
     try {
@@ -214,29 +206,41 @@ void DeviceRun::set_port_kind(std::string_view kind) {
     stage().set_port_kind(kind);
 }
 
-int DeviceRun::play(const std::uint8_t* data, std::size_t size, Sequence sequence) {
-    const Places& places = stage().fresh_places();
+int DeviceRun::play(const std::uint8_t* data, std::size_t size, Sequence sequence, Link link) {
+    const Places& places = stage(false, link).fresh_places();
     ReplyScript script(ByteView(data, size));
     line::begin(script, false);
+    std::optional<ScriptedTerminal> terminal;
+    if (link == Link::Terminal) {
+        terminal.emplace(kScriptedPort, script);
+    }
     DeviceRun run(places, script, nullptr);
     run_quietly(run, sequence);
     return 0;
 }
 
-void DeviceRun::record_if_asked(Sequence sequence, const std::vector<Recording>& recordings) {
+void DeviceRun::record_if_asked(Sequence sequence, const std::vector<Recording>& recordings,
+                                Link link) {
     const char* const folder = std::getenv(kRecordVariable);
     if (folder == nullptr) {
         return;
     }
     for (const Recording& recording : recordings) {
-        const Places& places = stage(true).fresh_places();
+        const Places& places = stage(true, link).fresh_places();
         sim::Simulator device(recording.device);
         if (recording.prepare != nullptr) {
             recording.prepare(device);
         }
-        qputenv(kPortsVariable, (std::to_string(kScriptedPort) + '=' + device.path()).c_str());
+        const bool on_terminal = link == Link::Terminal;
+        qputenv(kPortsVariable,
+                (std::to_string(on_terminal ? kSimulatorPort : kScriptedPort) + '=' + device.path())
+                    .c_str());
         ReplyScript script;
         line::begin(script, true);
+        std::optional<ScriptedTerminal> terminal;
+        if (on_terminal) {
+            terminal.emplace(kScriptedPort, script, kSimulatorPort);
+        }
         {
             DeviceRun run(places, script, &recording.choices);
             run.prompts.keeps_texts = true;
@@ -249,6 +253,7 @@ void DeviceRun::record_if_asked(Sequence sequence, const std::vector<Recording>&
                 std::cout << recording.seed << " said: " << text.toStdString() << '\n';
             }
         }
+        terminal.reset();
         const std::string path = std::string(folder) + '/' + recording.seed;
         write_file_atomically(QString::fromStdString(path), script.bytes());
         std::cout << path << ": " << script.bytes().size() << " bytes\n";

@@ -64,6 +64,12 @@ class DeviceRun {
 public:
     using Sequence = void (*)(DeviceRun& run);
 
+    enum class Link {
+        Scripted,
+        /// The real encrypted link library, on a ScriptedTerminal. The sequence must not `choose`.
+        Terminal,
+    };
+
     struct Recording {
         std::string seed;  ///< The file's name.
         sim::Options device;
@@ -75,9 +81,11 @@ public:
 
     /// Runs the sequence against the script and returns 0. A RuntimeError that it throws is what
     /// the error trap would show: a reply refused in the way that the program means to.
-    static int play(const std::uint8_t* data, std::size_t size, Sequence sequence);
+    static int play(const std::uint8_t* data, std::size_t size, Sequence sequence,
+                    Link link = Link::Scripted);
 
-    static void record_if_asked(Sequence sequence, const std::vector<Recording>& recordings);
+    static void record_if_asked(Sequence sequence, const std::vector<Recording>& recordings,
+                                Link link = Link::Scripted);
 
     /// Makes the scripted port one of that kind ("kb7", say) for all later runs.
     static void set_port_kind(std::string_view kind);
