@@ -1,5 +1,4 @@
 #include "notecheck/note_check.h"
-#include "simulator/abilities/encrypted_link.h"
 #include "simulator/simulator.h"
 #include "support/fuzzing/scripted_device.h"
 
@@ -41,8 +40,8 @@ void insert_note(sim::Simulator& device) {
     device.command("insert 2");
 }
 
-void demand_encryption(sim::Simulator& device) {
-    device.with<sim::EncryptedLink>([](sim::EncryptedLink& link) { link.set_demanded(true); });
+void insert_encrypted_note(sim::Simulator& device) {
+    test::demand_encryption(device);
     insert_note(device);
 }
 
@@ -50,10 +49,10 @@ void demand_encryption(sim::Simulator& device) {
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     using tessmark::sim::Model;
-    DeviceRun::record_if_asked(check_notes,
-                               {{"zr5", {.model = Model::ZR5}, {}, insert_note},
-                                {"zr60_held", {.model = Model::ZR60}, {1}, insert_note},
-                                {"zt60_encrypted", {.model = Model::ZT60}, {}, demand_encryption}});
+    DeviceRun::record_if_asked(
+        check_notes, {{"zr5", {.model = Model::ZR5}, {}, insert_note},
+                      {"zr60_held", {.model = Model::ZR60}, {1}, insert_note},
+                      {"zt60_encrypted", {.model = Model::ZT60}, {}, insert_encrypted_note}});
     return 0;
 }
 

@@ -1,9 +1,9 @@
 #include "programming/attached_validator.h"
-#include "simulator/abilities/encrypted_link.h"
 #include "simulator/simulator.h"
 #include "support/fuzzing/scripted_device.h"
 
 using namespace tessmark;
+using tessmark::test::demand_encryption;
 using tessmark::test::DeviceRun;
 
 namespace {
@@ -15,10 +15,6 @@ void enquire(DeviceRun& run) {
         run.choose(2) == 0 ? programming::LinkProbe::OnDemand : programming::LinkProbe::Always;
     programming::identify_validator(run.session, probe);
     programming::look_for_validator(run.session);
-}
-
-void demand_encryption(sim::Simulator& device) {
-    device.with<sim::EncryptedLink>([](sim::EncryptedLink& link) { link.set_demanded(true); });
 }
 
 void break_software(sim::Simulator& device) {

@@ -1,9 +1,8 @@
 #include "gxphost/session.h"
-#include "simulator/abilities/encrypted_link.h"
-#include "simulator/simulator.h"
 #include "support/fuzzing/scripted_device.h"
 
 using namespace tessmark;
+using tessmark::test::demand_encryption;
 using tessmark::test::DeviceRun;
 
 namespace {
@@ -16,10 +15,6 @@ void shake_hands(DeviceRun& run) {
     if (port && validator.probe_encryption() && validator.connect()) {
         validator.poll();
     }
-}
-
-void demand_encryption(sim::Simulator& device) {
-    device.with<sim::EncryptedLink>([](sim::EncryptedLink& link) { link.set_demanded(true); });
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "base/runtime_error.h"
 #include "services/files.h"
+#include "simulator/abilities/encrypted_link.h"
 #include "simulator/catalogue.h"
 #include "simulator/files.h"
 #include "simulator/simulator.h"
@@ -200,6 +201,10 @@ int DeviceRun::choose(int count) {
         return choice % count;
     }
     return script_.choose(count);
+}
+
+void demand_encryption(sim::Simulator& device) {
+    device.with<sim::EncryptedLink>([](sim::EncryptedLink& link) { link.set_demanded(true); });
 }
 
 void DeviceRun::set_port_kind(std::string_view kind) {

@@ -105,6 +105,9 @@ private:
     std::size_t choices_made_ = 0;
 };
 
+/// A recording's preparation: the simulator refuses plain commands until a key is negotiated.
+void demand_encryption(sim::Simulator& device);
+
 /// The port that every run uses.
 inline constexpr int kScriptedPort = 1;
 
