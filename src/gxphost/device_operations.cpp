@@ -1,7 +1,5 @@
 #include "gxphost/device_operations.h"
 
-#include <QDeadlineTimer>
-
 #include "services/texts.h"
 #include "services/waits.h"
 
@@ -232,8 +230,8 @@ bool Global::WaitForReset(Session& session) {
     if (!commands.sync()) {
         port.close();
     }
-    const QDeadlineTimer deadline(kLongestReset);
-    for (int quiet = 0; quiet < kQuietPollsAfterReset && !deadline.hasExpired();) {
+    const WaitDeadline deadline(kLongestReset);
+    for (int quiet = 0; quiet < kQuietPollsAfterReset && !deadline.has_expired();) {
         quiet = reports_reset(commands.poll()) ? 0 : quiet + 1;
         pause_for(kResetPollInterval);
     }

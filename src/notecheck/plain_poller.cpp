@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <QDeadlineTimer>
-
 #include "gxphost/device_operations.h"
 #include "services/texts.h"
 
@@ -80,8 +78,8 @@ bool PlainPoller::synchronise() {
 }
 
 bool PlainPoller::wait_for_end_of_reset() {
-    const QDeadlineTimer deadline(kLongestReset);
-    while (!deadline.hasExpired()) {
+    const WaitDeadline deadline(kLongestReset);
+    while (!deadline.has_expired()) {
         state_.flash(Side::Master);
         const GxpReply reply = send(Text::LogCommandPoll, Command::Poll);
         state_.flash(Side::Slave);

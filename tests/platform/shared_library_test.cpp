@@ -17,6 +17,10 @@ ErrorNumber error_of_calling(std::string_view library, std::string_view function
     return ErrorNumber::Internal;
 }
 
+int forty_two() {
+    return 42;
+}
+
 TEST(SharedLibrary, BindsByNameAndKeepsTheSymbolsLocal) {
     EXPECT_THAT(library_names("Corva"), testing::ElementsAre("Corvalink"));
     EXPECT_EQ(BoundFunction<int()>("Corvalink", "GetBaud")(), 9600);
@@ -26,6 +30,14 @@ TEST(SharedLibrary, BindsByNameAndKeepsTheSymbolsLocal) {
 TEST(SharedLibrary, ThrowsAtTheCallOfWhatIsMissing) {
     EXPECT_EQ(error_of_calling("Nothing", "GetBaud"), ErrorNumber::FileNotFound);
     EXPECT_EQ(error_of_calling("Corvalink", "Nothing"), ErrorNumber::EntryPointNotFound);
+}
+
+TEST(SharedLibrary, TakesAProvidedLibraryBeforeItsFile) {
+    provide_library("Corvalink", [](std::string_view function) {
+        return function == "GetBaud" ? reinterpret_cast<void*>(&forty_two) : nullptr;
+    });
+    EXPECT_EQ(BoundFunction<int()>("Corvalink", "GetBaud")(), 42);
+    EXPECT_EQ(error_of_calling("Corvalink", "SetBaud"), ErrorNumber::EntryPointNotFound);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "base/scope_exit.h"
 #include "services/error_trap.h"
 #include "services/texts.h"
+#include "services/waits.h"
 #include "support/sandbox.h"
 #include "support/scripted_prompts.h"
 #include "support/user.h"
@@ -32,6 +34,38 @@ TEST(Numbers, TextsAreReadByTheirLeadingNumberAndRoundedToEven) {
     }
     EXPECT_THROW(round_to<std::uint8_t>(255.5), RuntimeError);
     EXPECT_THROW(round_to<int>(leading_number("1e999")), RuntimeError);
+}
+
+using namespace std::chrono_literals;
+
+/// Time that passes only when waited for.
+class ScriptedTime : public WaitBackend {
+public:
+    Milliseconds now() override { return now_; }
+    void pause(Milliseconds duration) override { now_ += duration; }
+    void run_blocking(const std::function<void()>& blocking_call) override { blocking_call(); }
+
+private:
+    Milliseconds now_{};
+};
+
+TEST(Waits, GoByTheBackendInUse) {
+    ScriptedTime time;
+    use_wait_backend(&time);
+    const ScopeExit restore([] { use_wait_backend(nullptr); });
+    const auto start = std::chrono::steady_clock::now();
+
+    EXPECT_FALSE(wait_until([] { return false; }, 8s, 500ms));
+    EXPECT_EQ(time.now(), 8s);
+    const WaitDeadline deadline(1s);
+    const WaitDeadline never = WaitDeadline::never();
+    pause_for(999ms);
+    EXPECT_FALSE(deadline.has_expired());
+    EXPECT_EQ(deadline.remaining(), 1ms);
+    pause_for(24h);
+    EXPECT_TRUE(deadline.has_expired());
+    EXPECT_FALSE(never.has_expired());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
 }
 
 TEST(Files, ANameFromOutsideCannotLeaveItsFolder) {

@@ -1,7 +1,5 @@
 #include "diagnostics/automatic/automatic_tests.h"
 
-#include <QDeadlineTimer>
-
 #include "diagnostics/automatic/calibration_values.h"
 #include "diagnostics/automatic/measurements.h"
 #include "services/texts.h"
@@ -43,8 +41,8 @@ QString gain_details(const SensorTestResult& result, int status, const QStringLi
 
 /// Polls a motor test until its measurement is in DiagReply. One failed poll ends it.
 bool await_measurement(TestBench& bench, Milliseconds limit, bool show_status) {
-    const QDeadlineTimer deadline(limit);
-    while (!deadline.hasExpired() && !bench.view.stop_requested()) {
+    const WaitDeadline deadline(limit);
+    while (!deadline.has_expired() && !bench.view.stop_requested()) {
         pause_for(kMotorPollInterval);
         const bool answered = bench.send(DiagCommand::Status);
         if (show_status) {
@@ -123,13 +121,12 @@ enum class LensWait { Measured, Aborted, OutOfTime, Lost };
 LensWait await_lens_measurement(TestBench& bench) {
     const DiagPacket& reply = bench.DiagReply;
     // Paper that the user lays in by hand takes as long as it takes.
-    const QDeadlineTimer deadline = bench.results.ManualPaper
-                                        ? QDeadlineTimer(QDeadlineTimer::Forever)
-                                        : QDeadlineTimer(bench.limits.lens_test);
+    const WaitDeadline deadline =
+        bench.results.ManualPaper ? WaitDeadline::never() : WaitDeadline(bench.limits.lens_test);
     bool prompting = true;
     int failed_polls = 0;
     int aborts = 0;
-    while (!deadline.hasExpired()) {
+    while (!deadline.has_expired()) {
         failed_polls = bench.send(DiagCommand::Status) ? 0 : failed_polls + 1;
         if (!reply.Data.empty()) {
             show_lens_status(bench, prompting);
