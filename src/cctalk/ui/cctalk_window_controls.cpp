@@ -108,11 +108,10 @@ void frmccTalk::bttnNewBNVKey_Click() {
 
 void frmccTalk::bttnBNVUpdate_Click() {
     talk("bttnBNVUpdate_Click", [this, key = keys_->txtBNVKey->text()] {
-        if (const BusyPointer busy; tool_.change_bnv_key(key)) {
-            return;
-        }
+        const BusyPointer busy;
+        const auto outcome = tool_.change_bnv_key(key);
         keys_->txtBNVKey->setText(cctDev()->Key.trimmed());
-        prompts().warn(GetString(Text::SwitchKeyCommandFailed));
+        report_key_change(outcome);
     });
 }
 
@@ -123,12 +122,34 @@ void frmccTalk::bttnNewDESKey_Click() {
 
 void frmccTalk::bttnDESUpdate_Click() {
     talk("bttnDESUpdate_Click", [this, key = keys_->des_key()] {
-        if (const BusyPointer busy; tool_.change_des_key(key)) {
-            return;
-        }
+        const BusyPointer busy;
+        const auto outcome = tool_.change_des_key(key);
         keys_->show_des_key(tool_.des_key());
-        prompts().warn(GetString(Text::SwitchKeyCommandFailed));
+        report_key_change(outcome);
     });
+}
+
+void frmccTalk::report_key_change(ccTalk::BusTool::KeyChange outcome) {
+    using enum ccTalk::BusTool::KeyChange;
+    switch (outcome) {
+    case Changed:
+        break;
+    case Refused:
+        prompts().warn(GetString(Text::SwitchKeyCommandFailed));
+        break;
+    case FoundNew:
+        prompts().inform(GetString(Text::CctalkKeyFoundNew));
+        break;
+    case FoundOld:
+        prompts().warn(GetString(Text::CctalkKeyFoundOld));
+        break;
+    case FoundNeither:
+        prompts().warn(GetString(Text::CctalkKeyFoundNeither));
+        break;
+    case StoreUnconfirmed:
+        prompts().warn(GetString(Text::BnvKeyStoreUnconfirmed));
+        break;
+    }
 }
 
 void frmccTalk::connect_log() {
