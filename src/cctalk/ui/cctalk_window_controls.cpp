@@ -131,24 +131,22 @@ void frmccTalk::bttnDESUpdate_Click() {
 
 void frmccTalk::report_key_change(ccTalk::BusTool::KeyChange outcome) {
     using enum ccTalk::BusTool::KeyChange;
-    switch (outcome) {
-    case Changed:
-        break;
-    case Refused:
-        prompts().warn(GetString(Text::SwitchKeyCommandFailed));
-        break;
-    case FoundNew:
-        prompts().inform(GetString(Text::CctalkKeyFoundNew));
-        break;
-    case FoundOld:
-        prompts().warn(GetString(Text::CctalkKeyFoundOld));
-        break;
-    case FoundNeither:
-        prompts().warn(GetString(Text::CctalkKeyFoundNeither));
-        break;
-    case StoreUnconfirmed:
-        prompts().warn(GetString(Text::BnvKeyStoreUnconfirmed));
-        break;
+    struct Report {
+        ccTalk::BusTool::KeyChange outcome;
+        Text text;
+        Icon icon;
+    };
+    static constexpr std::array<Report, 5> kReports{{
+        {Refused, Text::SwitchKeyCommandFailed, Icon::Exclamation},
+        {FoundNew, Text::CctalkKeyFoundNew, Icon::Information},
+        {FoundOld, Text::CctalkKeyFoundOld, Icon::Exclamation},
+        {FoundNeither, Text::CctalkKeyFoundNeither, Icon::Exclamation},
+        {StoreUnconfirmed, Text::BnvKeyStoreUnconfirmed, Icon::Exclamation},
+    }};
+    for (const Report& report : kReports) {
+        if (report.outcome == outcome) {
+            prompts().ask({GetString(report.text), report.icon});
+        }
     }
 }
 
