@@ -190,7 +190,7 @@ GXPProc::KeyChange GXPProc::set_device_fixed_key(FixedKey key) {
     GxpReply reply = send_quietly(kName, request, Encryption::On);
     const int status = record_.response_status;
     const bool lost = status == EGXP_TIMED_OUT || status == EGXP_PACKET_ERROR;
-    // So does a validator that took the new key at an earlier try whose answer was lost.
+    // A validator that took the new key at an earlier try, whose answer was lost, refuses the old.
     const bool old_key_refused = reply.is(gxp::Reply::KeyNotSet);
     KeyChange outcome = KeyChange::Changed;
     if (!lost && !old_key_refused) {
@@ -199,13 +199,13 @@ GXPProc::KeyChange GXPProc::set_device_fixed_key(FixedKey key) {
         }
     } else if (speaks_with(key)) {
         outcome = KeyChange::FoundNew;
+    } else if (speaks_with(old_key)) {
+        return KeyChange::FoundOld;
     } else if (old_key_refused) {
-        fixed_key_ = old_key;
         reported(kName, status, std::move(reply), 0);
         return KeyChange::Refused;
     } else {
-        const bool old_holds = speaks_with(old_key);
-        return old_holds ? KeyChange::FoundOld : KeyChange::FoundNeither;
+        return KeyChange::FoundNeither;
     }
     fixed_key_ = key;
     key.save(environment_.secrets());

@@ -43,13 +43,13 @@ public:
         Refused,       ///< Reported; the stored key stays.
         Changed,       ///< It confirmed the new key, which is now the stored one.
         FoundNew,      ///< Unconfirmed, but it speaks with the new key, now the stored one.
-        FoundOld,      ///< Its answer was lost, and it still speaks with the old key, which stays.
+        FoundOld,      ///< Unconfirmed, and it still speaks with the old key, which stays.
         FoundNeither,  ///< Its answer was lost, and it speaks with neither. The stored key stays.
     };
 
     /// Gives the validator a new fixed key and resets it. From the moment that it is known to hold
-    /// the key, that is the stored one, also when the reset then fails. When its answer is lost,
-    /// both keys are tried before anything is stored; when it refuses the stored key, the new one.
+    /// the key, that is the stored one, also when the reset then fails. When its answer is lost, or
+    /// it refuses the stored key, both keys are tried before anything is stored.
     KeyChange set_device_fixed_key(FixedKey key);
 
     static QString reply_text(std::uint8_t reply);
