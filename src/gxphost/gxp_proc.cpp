@@ -103,8 +103,12 @@ GxpReply GXPProc::send_named_command(const QString& name, ByteView request, Encr
         return {};
     }
     GxpReply reply = send_quietly(name, request, encryption);
-    if (record_.response_status != EGXP_REPLY_RECEIVED) {
-        report_link_error(name, record_.response_status);
+    return reported(name, record_.response_status, std::move(reply), data_length);
+}
+
+GxpReply GXPProc::reported(const QString& name, int status, GxpReply reply, int data_length) {
+    if (status != EGXP_REPLY_RECEIVED) {
+        report_link_error(name, status);
     } else if (!reply.ok()) {
         environment_.prompts().warn("Non OK response to command " + name + "\r\n" +
                                     reply_text(reply.code()));
@@ -123,7 +127,7 @@ void GXPProc::report_link_error(const QString& name, int status) {
     environment_.prompts().warn("GXP error to " + name + " command " + status_text(status));
 }
 
-bool GXPProc::negotiate_key() {
+bool GXPProc::negotiate_key(bool report) {
     negotiated_key_ = {};
     EGXPKeyRecord keys{};
     if (library_.InitiateGXPHostKeys(&keys, &record_) == 0) {
@@ -131,7 +135,7 @@ bool GXPProc::negotiate_key() {
             "Error initiating host key modulus or generator values set to zero");
         return false;
     }
-    if (!exchange_keys(keys)) {
+    if (!exchange_keys(keys, report)) {
         return false;
     }
     if (library_.CreateGXPHostEncryptionKey(&keys) == 0) {
@@ -142,13 +146,19 @@ bool GXPProc::negotiate_key() {
     return true;
 }
 
-bool GXPProc::exchange_keys(EGXPKeyRecord& keys) {
-    const auto send = [this](const char* name, gxp::Command command, EGXPHalves number,
-                             int data_length) {
-        return send_named_command(name, with_number(gxp::request(command), number), Encryption::Off,
-                                  data_length);
+bool GXPProc::exchange_keys(EGXPKeyRecord& keys, bool report) {
+    const auto send_plain = [this, report](const char* name, ByteView request, int data_length) {
+        if (report) {
+            return send_named_command(name, request, Encryption::Off, data_length);
+        }
+        GxpReply reply = send_quietly(name, request, Encryption::Off);
+        return reply.ok_with(data_length) ? reply : GxpReply();
     };
-    if (!send_named_command("SYNC", gxp::request(gxp::Command::Sync), Encryption::Off).ok() ||
+    const auto send = [&send_plain](const char* name, gxp::Command command, EGXPHalves number,
+                                    int data_length) {
+        return send_plain(name, with_number(gxp::request(command), number), data_length);
+    };
+    if (!send_plain("SYNC", gxp::request(gxp::Command::Sync), 0).ok() ||
         !send("GXP_SET_GENERATOR", gxp::Command::SetGenerator, keys.generator, 0).ok() ||
         !send("GXP_SET_MODULUS", gxp::Command::SetModulus, keys.modulus, 0).ok()) {
         return false;
@@ -161,17 +171,46 @@ bool GXPProc::exchange_keys(EGXPKeyRecord& keys) {
     return reply.ok();
 }
 
-bool GXPProc::set_device_fixed_key(FixedKey key) {
+bool GXPProc::speaks_with(FixedKey key) {
+    fixed_key_ = key;
+    // A plain reply to an encrypted command is never taken for an OK, so a wrong key cannot pass.
+    return negotiate_key(false) &&
+           send_quietly("SYNC", gxp::request(gxp::Command::Sync), Encryption::On).ok();
+}
+
+GXPProc::KeyChange GXPProc::set_device_fixed_key(FixedKey key) {
+    constexpr const char* kName = "SET_GXP_USER_KEY";
     const Bytes request =
         with_number(gxp::request(gxp::EncryptedFunction::FixedKey, {gxp::kSetFixedKey}),
                     {.low = key.low, .high = key.high});
-    if (!negotiate_key() || !send_named_command("SET_GXP_USER_KEY", request, Encryption::On).ok()) {
-        return false;
+    if (!negotiate_key()) {
+        return KeyChange::Refused;
+    }
+    const FixedKey old_key = fixed_key_;
+    GxpReply reply = send_quietly(kName, request, Encryption::On);
+    const int status = record_.response_status;
+    const bool lost = status == EGXP_TIMED_OUT || status == EGXP_PACKET_ERROR;
+    // A validator that took the new key at an earlier try, whose answer was lost, refuses the old.
+    const bool old_key_refused = reply.is(gxp::Reply::KeyNotSet);
+    KeyChange outcome = KeyChange::Changed;
+    if (!lost && !old_key_refused) {
+        if (!reported(kName, status, std::move(reply), 0).ok()) {
+            return KeyChange::Refused;
+        }
+    } else if (speaks_with(key)) {
+        outcome = KeyChange::FoundNew;
+    } else if (speaks_with(old_key)) {
+        return KeyChange::FoundOld;
+    } else if (old_key_refused) {
+        reported(kName, status, std::move(reply), 0);
+        return KeyChange::Refused;
+    } else {
+        return KeyChange::FoundNeither;
     }
     fixed_key_ = key;
     key.save(environment_.secrets());
     send_named_command("RESET", gxp::request(gxp::Command::Reset), Encryption::Off);
-    return true;
+    return outcome;
 }
 
 }  // namespace tessmark

@@ -34,12 +34,23 @@ public:
     /// Reports that the reply to the last command, though OK, cannot be used.
     void report_unusable_reply();
 
-    /// Agrees on the key of all later encrypted commands. After a failure there is none.
-    bool negotiate_key();
+    /// Agrees on the key of all later encrypted commands. After a failure there is none. Without
+    /// `report`, only a failure of the library itself is shown.
+    bool negotiate_key(bool report = true);
 
-    /// Gives the validator a new fixed key and resets it. From the moment that it has accepted the
-    /// key, that is the stored one and the result is true, also when the reset then fails.
-    bool set_device_fixed_key(FixedKey key);
+    /// What the validator holds after a change of its fixed key.
+    enum class KeyChange {
+        Refused,       ///< Reported; the stored key stays.
+        Changed,       ///< It confirmed the new key, which is now the stored one.
+        FoundNew,      ///< Unconfirmed, but it speaks with the new key, now the stored one.
+        FoundOld,      ///< Unconfirmed, and it still speaks with the old key, which stays.
+        FoundNeither,  ///< Its answer was lost, and it speaks with neither. The stored key stays.
+    };
+
+    /// Gives the validator a new fixed key and resets it. From the moment that it is known to hold
+    /// the key, that is the stored one, also when the reset then fails. When its answer is lost, or
+    /// it refuses the stored key, both keys are tried before anything is stored.
+    KeyChange set_device_fixed_key(FixedKey key);
 
     static QString reply_text(std::uint8_t reply);
     static QString status_text(int status);
@@ -48,8 +59,12 @@ public:
     QString command_name;
 
 private:
-    bool exchange_keys(EGXPKeyRecord& keys);
+    bool exchange_keys(EGXPKeyRecord& keys, bool report);
+    /// Whether the validator takes an encrypted command under that fixed key, which it then keeps.
+    bool speaks_with(FixedKey key);
     void report_link_error(const QString& name, int status);
+    /// Reports what an exchange with that status and reply brought, as `send_named_command` does.
+    GxpReply reported(const QString& name, int status, GxpReply reply, int data_length);
 
     Environment& environment_;
     PrvGxpProcBinding library_;

@@ -201,6 +201,25 @@ TEST_F(Automatic, AnEarlierBannerIsWithdrawnWhenTheNextCheckFails) {
     expect_nothing_allowed();
 }
 
+TEST_F(Automatic, ARetryAfterAFailedStartBeginsWhereTheValidatorIs) {
+    start_with(kZr60);
+    open_directly();
+    device().add_fault({.kind = FaultKind::Refusal, .command = {0x30, 0x05, 0x0F}, .times = 1});
+    prompts.answers = {Answer::Yes};
+    click(tests, "bttnInit");
+    EXPECT_TRUE(prompts.has_said(Text::InitialiseCommandError));
+    ASSERT_TRUE(enabled(tests, "bttnInit"));
+    EXPECT_FALSE(ask(&Program::program_runs));
+
+    prompts.messages.clear();
+    prompts.answers = {Answer::Yes};
+    click(tests, "bttnInit");
+    EXPECT_FALSE(prompts.has_said(Text::UnableToResetValidator));
+    EXPECT_EQ(text_of(window("frmCalibrationResults"), "lblPassFail"), "PASS");
+    EXPECT_EQ(ask(&sim::TestRig::calibrations), 1);
+    EXPECT_TRUE(ask(&Program::program_runs) && enabled(tests, "bttnRun"));
+}
+
 TEST_F(Automatic, ACalibrationThatNeverEndsGivesNoBanner) {
     start_with(kZr60);
     open_directly({.calibration = 500ms});
@@ -352,8 +371,10 @@ TEST_F(Automatic, ALensTestThatRunsOutOfTimeResetsTheValidator) {
     EXPECT_THAT(progress(),
                 testing::IsSupersetOf({"No test paper entered", "Validator re-setting"}));
     EXPECT_EQ(ask(&Program::commands), (Bytes{5, 6, 4}));
+    // The validator speaks GXP again, so Initialise goes straight to its question.
     click(tests, "bttnInit");
-    EXPECT_TRUE(prompts.has_said(Text::UnableToResetValidator));
+    EXPECT_FALSE(prompts.has_said(Text::UnableToResetValidator));
+    EXPECT_TRUE(prompts.has_said(Text::NeedGreenPaper));
 }
 
 TEST_F(Automatic, TheSequenceHasTwoStepsAndTheOuterExitEndsTheProgram) {

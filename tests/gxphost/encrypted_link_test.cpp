@@ -155,6 +155,61 @@ TEST_F(Encrypted, TheStoredKeyIsTheOneThatTheValidatorAccepted) {
     EXPECT_TRUE(connects());
 }
 
+struct LostKeyReply {
+    std::vector<sim::Fault> faults;
+    Text message;
+    bool device_takes_key;
+};
+
+class LostKeyReplies : public Encrypted, public testing::WithParamInterface<LostKeyReply> {};
+
+const Bytes kSetFixedKey{0x30, 0x07, 0x81};
+
+INSTANTIATE_TEST_SUITE_P(
+    WhenTheAnswerIsLost, LostKeyReplies,
+    testing::Values(
+        LostKeyReply{{{.kind = FaultKind::LostReply, .command = kSetFixedKey}},
+                     Text::FixedKeyFoundNew,
+                     true},
+        LostKeyReply{
+            {{.kind = FaultKind::BadCrc, .command = kSetFixedKey}}, Text::FixedKeyFoundNew, true},
+        // The key never arrives: every try of the encrypted packet goes unheard.
+        LostKeyReply{{{.kind = FaultKind::Silence, .command = {0x7E}, .times = 3}},
+                     Text::FixedKeyFoundOld,
+                     false},
+        // Silent after the key has gone in: a second try, once it answers again, finds the key.
+        LostKeyReply{{{.kind = FaultKind::LostReply, .command = kSetFixedKey},
+                      {.kind = FaultKind::Silence, .command = {0x11}, .nth = 2}},
+                     Text::FixedKeyFoundNeither,
+                     true}));
+
+TEST_P(LostKeyReplies, TheStoredKeyIsTheOneThatTheValidatorSpeaksWith) {
+    const FixedKey old_key = FixedKey::load(secrets());
+    const FixedKey new_key{0x01020304, 0x05060708};
+    const std::uint64_t held_before = device_link(&sim::EncryptedLink::fixed_key);
+    QWidget* options = open_options();
+    type_key(options, "0102030405060708");
+    for (const sim::Fault& fault : GetParam().faults) {
+        device().add_fault(fault);
+    }
+    click(options, "bttnSetNewKey");
+    EXPECT_THAT(take_messages(), ElementsAre(GetString(GetParam().message)));
+    EXPECT_EQ(device_link(&sim::EncryptedLink::fixed_key),
+              GetParam().device_takes_key ? 0x0102030405060708 : held_before);
+    const bool found = GetParam().message != Text::FixedKeyFoundNeither;
+    EXPECT_EQ(FixedKey::load(secrets()), found && GetParam().device_takes_key ? new_key : old_key);
+    device().clear_faults();
+    EXPECT_EQ(connects(), found);
+    take_messages();
+
+    if (!found) {
+        click(options, "bttnSetNewKey");
+        EXPECT_THAT(take_messages(), ElementsAre(GetString(Text::FixedKeyFoundNew)));
+        EXPECT_EQ(FixedKey::load(secrets()), new_key);
+        EXPECT_TRUE(connects());
+    }
+}
+
 TEST_F(Encrypted, NoBadKeyReachesTheValidator) {
     QWidget* options = open_options();
     type(options, "txtNew1", "G");

@@ -255,22 +255,74 @@ void BusTool::dim_lamps() {
     view_.show_state();
 }
 
-bool BusTool::change_bnv_key(const QString& key) {
-    if (!bus_.send(Header::SwitchEncryptionCode, *cctDev, bnv_key_data(key)).acknowledged()) {
-        return false;
+template <class Key>
+BusTool::KeyChange BusTool::find_key(const Key& new_key, const Key& old_key,
+                                     const std::function<bool(const Key&)>& answers) {
+    if (answers(new_key)) {
+        return KeyChange::FoundNew;
+    }
+    return answers(old_key) ? KeyChange::FoundOld : KeyChange::FoundNeither;
+}
+
+bool BusTool::answers_to_bnv_key(const QString& key) {
+    cctDev->Key = key;
+    // A packet under another key does not pass the device's check, so it stays silent.
+    return bus_.send(Header::SimplePoll, *cctDev).acknowledged();
+}
+
+bool BusTool::answers_to_des_key(const DesKey& key) {
+    des_.set_key(key);
+    // Each reply repeats a random challenge byte: two make a chance match of another key rare.
+    return read_encrypted_events(*cctDev) && read_encrypted_events(*cctDev);
+}
+
+BusTool::KeyChange BusTool::change_bnv_key(const QString& key) {
+    const QString old_key = cctDev->Key;
+    const cctCommand& change = bus_.send(Header::SwitchEncryptionCode, *cctDev, bnv_key_data(key));
+    KeyChange outcome = KeyChange::Changed;
+    if (!change.acknowledged()) {
+        if (change.answered()) {
+            return KeyChange::Refused;
+        }
+        outcome = find_key<QString>(
+            key, old_key, [this](const QString& tried) { return answers_to_bnv_key(tried); });
+        if (outcome != KeyChange::FoundNew) {
+            cctDev->Key = old_key;
+            return outcome;
+        }
     }
     // The device uses the new key from here on, whether or not it goes on to store it.
     cctDev->Key = key;
-    return bus_.SendTableCommand(Header::StoreEncryptionCode, *cctDev).acknowledged();
+    // Storing again does no harm, so an acknowledgement that was lost is asked for once more.
+    for (int tries = 2; tries > 0; --tries) {
+        const cctCommand& store = bus_.SendTableCommand(Header::StoreEncryptionCode, *cctDev);
+        if (store.acknowledged()) {
+            return outcome;
+        }
+        if (store.answered()) {
+            return KeyChange::Refused;
+        }
+    }
+    return KeyChange::StoreUnconfirmed;
 }
 
-bool BusTool::change_des_key(const DesKey& key) {
-    if (!bus_.send(Header::SwitchEncryptionKey, *cctDev, des_.key_change_data(key))
-             .acknowledged()) {
-        return false;
+BusTool::KeyChange BusTool::change_des_key(const DesKey& key) {
+    const DesKey old_key = des_.key();
+    const cctCommand& change =
+        bus_.send(Header::SwitchEncryptionKey, *cctDev, des_.key_change_data(key));
+    if (change.acknowledged()) {
+        des_.set_key(key);
+        return KeyChange::Changed;
     }
-    des_.set_key(key);
-    return true;
+    if (change.answered()) {
+        return KeyChange::Refused;
+    }
+    const KeyChange outcome = find_key<DesKey>(
+        key, old_key, [this](const DesKey& tried) { return answers_to_des_key(tried); });
+    if (outcome == KeyChange::FoundNeither) {
+        des_.set_key(old_key);
+    }
+    return outcome;
 }
 
 }  // namespace tessmark::ccTalk

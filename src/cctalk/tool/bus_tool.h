@@ -81,11 +81,20 @@ public:
     void send_escrow_mode();
     void dim_lamps();
 
-    // Keys. Both are false when the device did not acknowledge every step. The host then goes on
-    // with the key that the device last acknowledged.
+    // Keys. When an acknowledgement is missing, the host tries the new key and then the old one,
+    // and goes on with the one that the device answers to.
 
-    bool change_bnv_key(const QString& key);
-    bool change_des_key(const DesKey& key);
+    enum class KeyChange {
+        Refused,       ///< The host keeps the old key.
+        Changed,       ///< Acknowledged, and for BNV stored.
+        FoundNew,      ///< Not acknowledged, but the device answers to the new key.
+        FoundOld,      ///< Not acknowledged, and the device still answers to the old key.
+        FoundNeither,  ///< It answers to neither; it may hold the new one. The host keeps the old.
+        StoreUnconfirmed,  ///< The device uses the new BNV key, but did not confirm storing it.
+    };
+
+    KeyChange change_bnv_key(const QString& key);
+    KeyChange change_des_key(const DesKey& key);
 
     /// Null until a search has begun.
     std::shared_ptr<cctDevice> cctDev;
@@ -99,6 +108,13 @@ private:
     void send_pending();
     void SendInhibits(cctDevice& device);
     void SendMaster(std::uint8_t working);
+    /// After a key change that was not acknowledged: which key the device answers to, tried by
+    /// `answers` with each key made the host's in turn. The host keeps the one found, else the old.
+    template <class Key>
+    KeyChange find_key(const Key& new_key, const Key& old_key,
+                       const std::function<bool(const Key&)>& answers);
+    bool answers_to_bnv_key(const QString& key);
+    bool answers_to_des_key(const DesKey& key);
 
     // In bus_tool_events.cpp.
     void DecodePoll(cctDevice& device, const cctCommand& command);

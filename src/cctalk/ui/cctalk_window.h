@@ -57,6 +57,7 @@ private:
     void bttnBNVUpdate_Click();
     void bttnNewDESKey_Click();
     void bttnDESUpdate_Click();
+    void report_key_change(ccTalk::BusTool::KeyChange outcome);
 
     void connect_log();
     void switch_log(bool on);

@@ -108,11 +108,10 @@ void frmccTalk::bttnNewBNVKey_Click() {
 
 void frmccTalk::bttnBNVUpdate_Click() {
     talk("bttnBNVUpdate_Click", [this, key = keys_->txtBNVKey->text()] {
-        if (const BusyPointer busy; tool_.change_bnv_key(key)) {
-            return;
-        }
+        const BusyPointer busy;
+        const auto outcome = tool_.change_bnv_key(key);
         keys_->txtBNVKey->setText(cctDev()->Key.trimmed());
-        prompts().warn(GetString(Text::SwitchKeyCommandFailed));
+        report_key_change(outcome);
     });
 }
 
@@ -123,12 +122,32 @@ void frmccTalk::bttnNewDESKey_Click() {
 
 void frmccTalk::bttnDESUpdate_Click() {
     talk("bttnDESUpdate_Click", [this, key = keys_->des_key()] {
-        if (const BusyPointer busy; tool_.change_des_key(key)) {
-            return;
-        }
+        const BusyPointer busy;
+        const auto outcome = tool_.change_des_key(key);
         keys_->show_des_key(tool_.des_key());
-        prompts().warn(GetString(Text::SwitchKeyCommandFailed));
+        report_key_change(outcome);
     });
+}
+
+void frmccTalk::report_key_change(ccTalk::BusTool::KeyChange outcome) {
+    using enum ccTalk::BusTool::KeyChange;
+    struct Report {
+        ccTalk::BusTool::KeyChange outcome;
+        Text text;
+        Icon icon;
+    };
+    static constexpr std::array<Report, 5> kReports{{
+        {Refused, Text::SwitchKeyCommandFailed, Icon::Exclamation},
+        {FoundNew, Text::CctalkKeyFoundNew, Icon::Information},
+        {FoundOld, Text::CctalkKeyFoundOld, Icon::Exclamation},
+        {FoundNeither, Text::CctalkKeyFoundNeither, Icon::Exclamation},
+        {StoreUnconfirmed, Text::BnvKeyStoreUnconfirmed, Icon::Exclamation},
+    }};
+    for (const Report& report : kReports) {
+        if (report.outcome == outcome) {
+            prompts().ask({GetString(report.text), report.icon});
+        }
+    }
 }
 
 void frmccTalk::connect_log() {

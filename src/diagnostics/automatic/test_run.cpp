@@ -50,6 +50,11 @@ bool test_lenses(TestBench& bench) {
     return true;
 }
 
+bool speaks_gxp(Session& session) {
+    const PortGuard port = open_reported(session);
+    return port && session.commands().sync();
+}
+
 Reinitialisation calibrate(TestBench& bench, PortGuard& port) {
     Session& session = bench.session;
     GXPCommands& commands = session.commands();
@@ -122,7 +127,10 @@ Reinitialisation reinitialise(TestBench& bench) {
     Session& session = bench.session;
     bench.view.add_progress(
         {GetString(Text::ReinitialisingValidator), GetString(Text::ValidatorReset)});
-    if (!bench.do_diag_reset()) {
+    // After a calibration whose start failed, the validator is back on GXP already and no longer
+    // hears the diagnostic program's reset.
+    const bool reset = bench.do_diag_reset();
+    if (!reset && !speaks_gxp(session)) {
         session.prompts().warn(GetString(Text::UnableToResetValidator));
         return Reinitialisation::NotReset;
     }
@@ -130,7 +138,8 @@ Reinitialisation reinitialise(TestBench& bench) {
     if (!port) {
         return Reinitialisation::NoPort;
     }
-    if (!wait_until([&] { return session.commands().sync() || bench.view.stop_requested(); },
+    if (reset &&
+        !wait_until([&] { return session.commands().sync() || bench.view.stop_requested(); },
                     kLongestRestart)) {
         port.close();
         session.prompts().warn(GetString(Text::UnableToCommunicateWithValidator));

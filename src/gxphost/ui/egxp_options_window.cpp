@@ -71,8 +71,24 @@ void frmeGXPOptions::bttnSetNewKey_Click() {
     }
     const DisabledControls disabled({bttnSet, bttnClear, bttnSetNewKey});
     const PortGuard port = open_port(GXPProc::Entry::Usb);
-    if (port && session_.encrypted_link().set_device_fixed_key(FixedKey::from_bytes(*key))) {
+    if (!port) {
+        return;
+    }
+    switch (session_.encrypted_link().set_device_fixed_key(FixedKey::from_bytes(*key))) {
+    case GXPProc::KeyChange::Refused:
+        break;
+    case GXPProc::KeyChange::Changed:
         prompts().tell("Fixed key succesfully changed to ******** ********");
+        break;
+    case GXPProc::KeyChange::FoundNew:
+        prompts().tell(GetString(Text::FixedKeyFoundNew));
+        break;
+    case GXPProc::KeyChange::FoundOld:
+        prompts().warn(GetString(Text::FixedKeyFoundOld));
+        break;
+    case GXPProc::KeyChange::FoundNeither:
+        prompts().fail(GetString(Text::FixedKeyFoundNeither));
+        break;
     }
 }
 

@@ -6,10 +6,11 @@
 namespace tessmark::zr {
 namespace {
 
-GxpReply send_address(OptionLink& link, std::uint8_t address) {
+/// Empty when the port did not open, which has been reported.
+std::optional<GxpReply> send_address(OptionLink& link, std::uint8_t address) {
     const PortGuard port = link.open_port();
     if (!port) {
-        return {};
+        return std::nullopt;
     }
     GXPCommands& commands = link.commands();
     const bool in_step = commands.sync();
@@ -17,6 +18,20 @@ GxpReply send_address(OptionLink& link, std::uint8_t address) {
     // The request is one byte longer than its parameters.
     return in_step ? commands.send_command(gxp::Function::GxpAddress, {gxp::kWrite, address, 0})
                    : GxpReply();
+}
+
+/// Whether the validator answers at `address`, which then becomes the program's. A validator
+/// takes a new address at once, so one whose answer was lost may already be there.
+bool answers_at(OptionLink& link, std::uint8_t address) {
+    const PortGuard port = link.open_port();
+    GXPCommands& commands = link.commands();
+    const std::uint8_t old_address = commands.get_address();
+    commands.set_address(address);
+    if (port && commands.sync()) {
+        return true;
+    }
+    commands.set_address(old_address);
+    return false;
 }
 
 bool edit_key_block(OptionLink& link, const ValidatorOptions& options,
@@ -28,15 +43,19 @@ bool edit_key_block(OptionLink& link, const ValidatorOptions& options,
 }  // namespace
 
 bool UpdateGXPAddress(OptionLink& link, std::uint8_t address) {
-    const GxpReply reply = send_address(link, address);
-    if (reply.ok()) {
+    const auto reply = send_address(link, address);
+    const bool ok = reply && reply->ok();
+    if (ok) {
         link.commands().set_address(address);
-    } else if (reply.is(gxp::Reply::CommandNotKnown)) {
+    } else if (reply && !reply->answered() && answers_at(link, address)) {
+        link.prompts().inform(GetString(Text::GxpAddressFoundNew));
+        return true;
+    } else if (reply && reply->is(gxp::Reply::CommandNotKnown)) {
         link.prompts().inform(GetString(Text::UnknownCommandInValidator));
     } else {
         link.prompts().fail(GetString(Text::ErrorSettingGxpAddress));
     }
-    return reply.ok();
+    return ok;
 }
 
 bool SetcctAddress(OptionLink& link, const ValidatorOptions& options, const QString& address) {

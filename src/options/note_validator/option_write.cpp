@@ -99,6 +99,10 @@ bool attempt(Prompts& prompts, const QString& complaint, const std::function<voi
     }
 }
 
+bool writes_eeprom_switches(const ValidatorOptions& options) {
+    return !options.lacks_eeprom && (options.has.sio || options.has.writes_cctalk_settings);
+}
+
 bool write_eeprom_switches(OptionLink& link, const ValidatorOptions& options) {
     const auto write = [&](std::uint8_t number, void (*encode)(const Entries&, EeBlock&)) {
         return link.edit_ee_block(number, EeLayout::ZR5Type,
@@ -116,16 +120,13 @@ bool write_flag_byte(OptionLink& link, const ValidatorOptions& options) {
             link.ask(gxp::request(Function::OptionByte, {gxp::kWrite, build_flags(options)})));
 }
 
-std::optional<int> start_download(Prompts& prompts, const QString& path, DownloadWatcher& watcher,
-                                  const DownloadWatcher::Observer& observer) {
-    for (int left = kDownloadAttempts;;) {
-        const DownloadWatcher::Start started = watcher.start_ram_file(path, observer);
-        if (started) {
-            return started.block_count;
-        }
-        if (--left == 0) {
-            report_download_failure(prompts, started.failure);
-            return std::nullopt;
+/// The last attempt.
+DownloadWatcher::Start start_download(const QString& path, DownloadWatcher& watcher,
+                                      const DownloadWatcher::Observer& observer) {
+    for (int left = kDownloadAttempts;; --left) {
+        DownloadWatcher::Start started = watcher.start_ram_file(path, observer);
+        if (started || left == 1) {
+            return started;
         }
     }
 }
@@ -161,11 +162,14 @@ bool write_older_options(OptionLink& link, const Record& built, const ValidatorO
     if (!link.trapped("WriteConfigData", [&] { return WriteConfigData(link, built, options); })) {
         return false;
     }
+    // The validator keeps the blocks only when its reset follows, so only an OK to that confirms
+    // them.
     const PortGuard port = link.open_port();
-    if (port) {
-        link.commands().send_command(gxp::Command::Reset);
+    const bool confirmed = port && link.commands().send_command(gxp::Command::Reset).ok();
+    if (!confirmed) {
+        link.prompts().warn(GetString(Text::OlderOptionsNotConfirmed));
     }
-    return static_cast<bool>(port);
+    return confirmed;
 }
 
 std::optional<int> DownloadZR5Options(OptionLink& link, const Record& built,
@@ -188,14 +192,41 @@ std::optional<int> DownloadZR5Options(OptionLink& link, const Record& built,
     Prompts& prompts = link.prompts();
     if (!attempt(prompts, GetString(Text::ErrorOpeningOptionFile) + ' ' + program, build) ||
         !attempt(prompts, GetString(Text::ErrorCreatingTempOptionFile) + ' ', store) ||
-        !write_eeprom_switches(link, options) || !write_flag_byte(link, options)) {
+        !write_eeprom_switches(link, options)) {
         return std::nullopt;
     }
-    return start_download(prompts, folder->file(kImageFileName), watcher, observer);
+    if (!write_flag_byte(link, options)) {
+        if (const auto written = written_before_image(options, false)) {
+            prompts.warn(GetString(*written));
+        }
+        return std::nullopt;
+    }
+    const auto started = start_download(folder->file(kImageFileName), watcher, observer);
+    if (!started) {
+        report_download_failure(prompts, started.failure, options);
+        return std::nullopt;
+    }
+    return started.block_count;
 }
 
-void report_download_failure(Prompts& prompts, std::int32_t code) {
-    prompts.warn(GetString(Text::DownloadError) + ' ' + Global::DownloadResultName(code));
+std::optional<Text> written_before_image(const ValidatorOptions& options, bool with_flag_byte) {
+    const bool switches = writes_eeprom_switches(options);
+    const bool flag_byte = with_flag_byte && options.has.flag_byte;
+    if (switches && flag_byte) {
+        return Text::EepromAndFlagByteWrittenNotImage;
+    }
+    if (switches || flag_byte) {
+        return switches ? Text::EepromWrittenNotImage : Text::FlagByteWrittenNotImage;
+    }
+    return std::nullopt;
+}
+
+void report_download_failure(Prompts& prompts, std::int32_t code, const ValidatorOptions& options) {
+    QString text = GetString(Text::DownloadError) + ' ' + Global::DownloadResultName(code);
+    if (const auto written = written_before_image(options, true)) {
+        text += "\r\n" + GetString(*written);
+    }
+    prompts.warn(text);
 }
 
 }  // namespace tessmark::zr

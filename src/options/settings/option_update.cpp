@@ -83,10 +83,10 @@ std::optional<Bytes> file_for_device(Session& session, const ZTSettingsRecord& r
 }
 
 bool rewrite_model_block(GXPCommands& commands, const DeviceSettings& device) {
-    const bool zr61 = device.options.target.is("ZR61");
-    if (!zr61 && !device.options.target.is("ZR800")) {
+    if (!written_before_download(device)) {
         return true;
     }
+    const bool zr61 = device.options.target.is("ZR61");
     const std::uint8_t number = zr61 ? kPayoutBlock : kCardBlock;
     auto block = commands.read_ee_block(number);
     if (!block) {
@@ -176,8 +176,24 @@ std::optional<int> UpdateOptionChanges(Session& session, DeviceSettings device,
     const QString advice = started.failure == SYNC_CONNECTION_FAIL
                                ? "Please contact customer support"
                                : "Update options error";
-    session.prompts().tell(advice + " (error: " + hex_text(started.failure) + ')');
+    session.prompts().tell(advice + " (error: " + hex_text(started.failure) + ')' +
+                           written_text(device));
     return std::nullopt;
+}
+
+std::optional<Text> written_before_download(const DeviceSettings& device) {
+    if (device.options.target.is("ZR61")) {
+        return Text::PayoutBlockWrittenNotSettings;
+    }
+    if (device.options.target.is("ZR800")) {
+        return Text::CardBlockWrittenNotSettings;
+    }
+    return std::nullopt;
+}
+
+QString written_text(const DeviceSettings& device) {
+    const auto written = written_before_download(device);
+    return written ? "\r\n" + GetString(*written) : QString();
 }
 
 }  // namespace tessmark::zt

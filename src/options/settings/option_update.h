@@ -25,4 +25,9 @@ std::optional<int> UpdateOptionChanges(Session& session, DeviceSettings device,
                                        const Global::CrcRegister& crc, DownloadWatcher& watcher,
                                        DownloadWatcher::Observer observer);
 
+/// What a ZR61 or ZR800 already holds when the download that follows its EEPROM block fails.
+std::optional<Text> written_before_download(const DeviceSettings& device);
+/// The same as a line to add to a message, or nothing.
+QString written_text(const DeviceSettings& device);
+
 }  // namespace tessmark::zt

@@ -94,10 +94,72 @@ TEST_F(CcTalkKeys, AKeyThatWasSwitchedButNotStoredStaysInUse) {
     device().add_fault({.kind = FaultKind::Silence, .command = {136}});
     type(tool, "txtBNVKey", "222333");
     click(tool, "bttnBNVUpdate");
-    EXPECT_THAT(prompts.said(), ElementsAre(GetString(Text::SwitchKeyCommandFailed)));
+    EXPECT_THAT(prompts.said(), ElementsAre(GetString(Text::BnvKeyStoreUnconfirmed)));
     EXPECT_EQ(text_of(tool, "txtBNVKey"), "222333");
     run();
     expect_credit();
+}
+
+struct LostAck {
+    std::vector<sim::Fault> faults;
+    bool des = false;
+    std::optional<Text> message;
+    bool device_switches = true;
+    bool host_agrees = true;
+};
+
+class CcTalkLostAck : public CcTalkKeys, public testing::WithParamInterface<LostAck> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, CcTalkLostAck,
+    testing::Values(
+        LostAck{{{.kind = FaultKind::LostReply, .command = {137}}}, false, Text::CctalkKeyFoundNew},
+        LostAck{{{.kind = FaultKind::LostReply, .command = {136}, .times = 1}}, false, {}},
+        LostAck{{{.kind = FaultKind::LostReply, .command = {136}}},
+                false,
+                Text::BnvKeyStoreUnconfirmed},
+        LostAck{{{.kind = FaultKind::BadCrc, .command = {110}}}, true, Text::CctalkKeyFoundNew},
+        LostAck{
+            {{.kind = FaultKind::Silence, .command = {110}}}, true, Text::CctalkKeyFoundOld, false},
+        LostAck{{{.kind = FaultKind::LostReply, .command = {137}},
+                 {.kind = FaultKind::Silence, .command = {254}}},
+                false,
+                Text::CctalkKeyFoundNeither,
+                true,
+                false}));
+
+TEST_P(CcTalkLostAck, TheHostGoesOnWithTheKeyThatTheDeviceAnswersTo) {
+    const Validator before = keys();
+    for (const sim::Fault& fault : GetParam().faults) {
+        device().add_fault(fault);
+    }
+    if (GetParam().des) {
+        click(tool, "bttnNewDESKey");
+        click(tool, "bttnDESUpdate");
+    } else {
+        type(tool, "txtBNVKey", "222333");
+        click(tool, "bttnBNVUpdate");
+    }
+    const auto message = GetParam().message;
+    EXPECT_EQ(prompts.said(), message ? QStringList{GetString(*message)} : QStringList());
+    device().clear_faults();
+
+    const Validator after = keys();
+    if (GetParam().des) {
+        EXPECT_EQ(after.des_key != before.des_key, GetParam().device_switches);
+        EXPECT_EQ(shown_des_key() == after.des_key, GetParam().host_agrees);
+    } else {
+        const Digits typed{2, 2, 2, 3, 3, 3};
+        EXPECT_EQ(after.bnv_key, GetParam().device_switches ? typed : before.bnv_key);
+        EXPECT_EQ(text_of(tool, "txtBNVKey") == "222333", GetParam().host_agrees);
+        if (GetParam().host_agrees) {
+            EXPECT_EQ(after.stored_bnv_key, typed);
+        }
+    }
+    if (GetParam().host_agrees) {
+        run();
+        expect_credit();
+    }
 }
 
 TEST_F(CcTalkKeys, TypingIsChecked) {

@@ -122,6 +122,19 @@ TEST_F(SettingsFaults, ABrokenDownloadIsNamedAndCanBeTriedAgain) {
     EXPECT_EQ(ByteView(block()).text(9, 3), "SIO");
 }
 
+TEST_F(SettingsFaults, ABrokenDownloadSaysWhatWasWrittenBeforeIt) {
+    open_for({.model = Model::ZR800});
+    click(editor, "chkStrim");
+    device().add_fault({.kind = FaultKind::Unplug, .step = sim::Step::Block, .nth = 2});
+    click(editor, "bttnUpdate");
+    ASSERT_TRUE(says(Text::TargetDownloadError));
+    EXPECT_THAT(prompts.said(),
+                ElementsAre(GetString(Text::TargetDownloadError) + " DATA_TRANSFER_FAIL\r\n" +
+                            GetString(Text::CardBlockWrittenNotSettings)));
+    EXPECT_EQ(device().count({0x30, 0x05, 0x06, 0x12, 31}), 1);
+    EXPECT_EQ(updates(), 0);
+}
+
 TEST_F(SettingsFaults, NothingDisturbsAReadOrADownload) {
     open_for({.model = Model::ZR800});
     {

@@ -205,7 +205,7 @@ void frmValOptions::Timer1_Timer(std::int32_t code) {
         form_.lblPrg1->clear();
         prompts().inform(GetString(Text::ChangesComplete));
     } else {
-        zr::report_download_failure(prompts(), code);
+        zr::report_download_failure(prompts(), code, options_);
     }
     finish();
 }

@@ -168,7 +168,7 @@ void frmZTSettings::finish_update(std::int32_t code) {
         unload();
     } else {
         prompts().warn(GetString(Text::TargetDownloadError) + ' ' +
-                       Global::DownloadResultName(code));
+                       Global::DownloadResultName(code) + zt::written_text(device_));
     }
 }
 

@@ -159,7 +159,9 @@ TEST_F(ZrEditorTest, AFailedApplyKeepsTheWindowAndItsEdits) {
     device().add_fault({.kind = FaultKind::Refusal, .command = {0x11}, .nth = 4});
     const int struck = device().with([](sim::Device& unit) { return unit.faults().struck(); });
     click(editor, "bttnOK");
-    EXPECT_THAT(take_messages(), ElementsAre("Download error SYNC_CONNECTION_FAIL"));
+    EXPECT_THAT(take_messages(),
+                ElementsAre(GetString(Text::DownloadError) + " SYNC_CONNECTION_FAIL\r\n" +
+                            GetString(Text::FlagByteWrittenNotImage)));
     EXPECT_EQ(device().with([](sim::Device& unit) { return unit.faults().struck(); }), struck + 4);
     EXPECT_TRUE(is_ready_again());
 }
@@ -175,7 +177,9 @@ TEST_F(ZrEditorTest, ABrokenDownloadIsReportedAndLeavesNoFile) {
     device().add_fault({.kind = FaultKind::WrongEcho, .step = sim::Step::Block, .nth = 2});
     click(editor, "bttnOK");
     ASSERT_TRUE(closes(kEditor));
-    EXPECT_THAT(take_messages(), ElementsAre("Download error DATA_TRANSFER_FAIL"));
+    EXPECT_THAT(take_messages(),
+                ElementsAre(GetString(Text::DownloadError) + " DATA_TRANSFER_FAIL\r\n" +
+                            GetString(Text::FlagByteWrittenNotImage)));
     EXPECT_THAT(changes_since(before), IsEmpty());
     EXPECT_TRUE(QDir(temporary.path()).isEmpty());
     qputenv("TMPDIR", usual);
@@ -208,6 +212,27 @@ TEST_F(ZrEditorTest, AnInterruptedConfigurationWriteIsNotCommitted) {
     EXPECT_TRUE(is_ready_again());
 
     device().clear_faults();
+    apply();
+    EXPECT_EQ(contents()["record 0"], 66);
+}
+
+TEST_F(ZrEditorTest, AnUnconfirmedResetKeepsTheWindowAndItsEdits) {
+    connect_to(Model::ZR4);
+    open_editor();
+    type(editor, "txtLowPulse", "66");
+    Contents before = contents();
+    for (const FaultKind kind : {FaultKind::Silence, FaultKind::Refusal, FaultKind::Unplug}) {
+        device().add_fault({.kind = kind, .command = {0x01}});
+        click(editor, "bttnOK");
+        EXPECT_THAT(take_messages(), ElementsAre(GetString(Text::OlderOptionsNotConfirmed)));
+        EXPECT_THAT(changes_since(before), IsEmpty());
+        EXPECT_TRUE(is_ready_again());
+        EXPECT_EQ(text_of(editor, "txtLowPulse"), "66");
+        device().clear_faults();
+        if (kind == FaultKind::Unplug) {
+            device().replug();
+        }
+    }
     apply();
     EXPECT_EQ(contents()["record 0"], 66);
 }

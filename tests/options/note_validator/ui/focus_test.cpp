@@ -70,7 +70,10 @@ TEST_F(ZrFocus, AMessageLeavesTheFocusWhereTheNextKeyDoesNoHarm) {
     refuse({0x30, 0x05, 0x58, 0x11});
     press_space_on("bttnOK");
     EXPECT_EQ(focused(), "bttnOK");
-    EXPECT_EQ(take_messages().size(), 4);
+    // The DES switch went in before the refused flag byte.
+    const QStringList said = take_messages();
+    EXPECT_EQ(said.size(), 5);
+    EXPECT_EQ(said.last(), GetString(Text::EepromWrittenNotImage));
 }
 
 TEST_F(ZrFocus, TheHeadTypeDialogOpensOnItsList) {

@@ -117,6 +117,26 @@ TEST_F(ZrEditorTest, ANewGxpAddressIsFollowedAndThenBarsOk) {
     EXPECT_EQ(device().record().commands.size(), sent);
 }
 
+TEST_F(ZrEditorTest, ALostAnswerToANewGxpAddressIsFollowedWhereTheValidatorIs) {
+    connect_to(Model::ZR5);
+    open_editor();
+    type(editor, "txtAddress", "80");
+    // Silent: it never moved.
+    device().add_fault({.kind = FaultKind::Silence, .command = {0x30, 0x05, 0x36}});
+    confirm_click("bttnSetAddress");
+    EXPECT_EQ(take_messages().last(), GetString(Text::ErrorSettingGxpAddress));
+    EXPECT_EQ(session().commands().get_address(), 0);
+    EXPECT_EQ(device().state().address, 0);
+
+    device().clear_faults();
+    device().add_fault({.kind = FaultKind::LostReply, .command = {0x30, 0x05, 0x36}});
+    confirm_click("bttnSetAddress");
+    EXPECT_EQ(take_messages().last(), GetString(Text::GxpAddressFoundNew));
+    EXPECT_EQ(device().state().address, 80);
+    EXPECT_EQ(session().commands().get_address(), 80);
+    EXPECT_TRUE(closes(kEditor));
+}
+
 class MagHeadDialog : public ZrEditorTest {
 protected:
     static inline const QString kDialog = "frmSetBD";
