@@ -787,6 +787,7 @@ enum class Text : std::int32_t {
     SettingsNotRead = 1705,
     SettingsFileDamaged = 1706,
     NoReasonGiven = 1707,
+    PortNumberNotKept = 1708,
     RestoreFromPackage = 1054,
     SdTakesEncryptedDatasets = 1055,
     ValidatorKeepsResetting = 1100,
