@@ -93,8 +93,8 @@ bool attempt(Prompts& prompts, const QString& complaint, const std::function<voi
     try {
         step();
         return true;
-    } catch (const RuntimeError&) {
-        prompts.warn(complaint);
+    } catch (const RuntimeError& error) {
+        prompts.warn(complaint + '\n' + QString::fromUtf8(error.what()));
         return false;
     }
 }
