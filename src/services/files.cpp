@@ -113,7 +113,12 @@ std::optional<QString> why_file_cannot_be_replaced(const QString& path) {
     if (const auto failure = open_replacement(file, Readers::Anyone)) {
         return failure;
     }
-    Bytes bytes = Global::FileExists(path) ? read_file(path) : Bytes();
+    Bytes bytes(1);
+    try {
+        bytes = Global::FileExists(path) ? read_file(path) : bytes;
+    } catch (const RuntimeError&) {
+        // A byte still finds out whether there is room for any.
+    }
     bytes.resize(std::max<std::size_t>(bytes.size(), 1));
     const auto failure = write_through(file, bytes);
     file.cancelWriting();
