@@ -56,8 +56,8 @@ TEST_F(UsbPortNumbers, ThatCannotBeStoredSayWhy) {
 }
 
 TEST_F(UsbPortNumbers, StayApartWhenTheirSerialsDifferOnlyInLineBreaks) {
-    EXPECT_THAT(usb_port_numbers({"a\n", "a\r", "a?"}, file), ElementsAre(5, 6, 7));
-    EXPECT_THAT(usb_port_numbers({"a\n", "a\r", "a?"}, file), ElementsAre(5, 6, 7));
+    EXPECT_THAT(usb_port_numbers({"a\n", "a\r", "a?"}, file).numbers, ElementsAre(5, 6, 7));
+    EXPECT_THAT(usb_port_numbers({"a\n", "a\r", "a?"}, file).numbers, ElementsAre(5, 6, 7));
 }
 
 TEST_F(UsbPortNumbers, AreTakenFromAbsentPortsOnlyWhenNoneIsFree) {
