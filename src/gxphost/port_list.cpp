@@ -2,6 +2,7 @@
 
 #include "platform/port_map.h"
 #include "services/numbers.h"
+#include "services/texts.h"
 
 namespace tessmark::COM_ENUM {
 namespace {
@@ -26,17 +27,22 @@ QString suffix_of(PortKind kind) {
 
 PortList list_port_entries(int wanted_port) {
     PortList list;
-    const auto add = [&](int number, const QString& suffix, const QString& path) {
+    const auto add = [&](int number, const QString& suffix, const QString& path,
+                         const QString& notice) {
         if (number == wanted_port) {
             list.selected = static_cast<int>(list.entries.size());
         }
-        list.entries.push_back({from_latin1(port_name(number)) + suffix, path});
+        list.entries.push_back({from_latin1(port_name(number)) + suffix, path, notice});
     };
     for (const PortInfo& port : list_ports()) {
-        add(port.number, suffix_of(port.kind), QString::fromStdString(port.path));
+        const QString notice = port.number_not_kept.empty()
+                                   ? QString()
+                                   : GetString(Text::PortNumberNotKept) + '\n' +
+                                         QString::fromStdString(port.number_not_kept);
+        add(port.number, suffix_of(port.kind), QString::fromStdString(port.path), notice);
     }
     if (list.selected < 0 && wanted_port > 0) {
-        add(wanted_port, " (INACTIVE)", {});
+        add(wanted_port, " (INACTIVE)", {}, {});
     } else if (list.selected < 0 && list.entries.size() > 1) {
         list.selected = 0;
     }

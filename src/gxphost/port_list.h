@@ -9,6 +9,8 @@ namespace tessmark::COM_ENUM {
 struct PortEntry {
     QString text;  ///< "COM5 (KB7)".
     QString path;  ///< Empty for a port that is not present.
+    /// Why its number may change, when it may.
+    QString notice;
 };
 
 struct PortList {

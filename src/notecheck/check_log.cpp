@@ -10,7 +10,8 @@ void CheckLog::write(const QString& text) try {
     if (LogEnabled && Global::FolderOfPathExists(LogFilePath)) {
         append_timed_line(LogFilePath, text);
     }
-} catch (const RuntimeError&) {
+} catch (const RuntimeError& error) {
+    failure = QString::fromUtf8(error.what());
     LogEnabled = false;
     failed();
 }
@@ -21,12 +22,14 @@ void CheckLog::write_if_present(const QString& text) {
     }
 }
 
-bool CheckLog::begin() const try {
+bool CheckLog::begin() try {
     if (Global::FolderOfPathExists(LogFilePath)) {
         append_line(LogFilePath, " ");
     }
+    failure.clear();
     return true;
-} catch (const RuntimeError&) {
+} catch (const RuntimeError& error) {
+    failure = QString::fromUtf8(error.what());
     return false;
 }
 

@@ -120,10 +120,14 @@ std::vector<PortInfo> discover_ports() {
             ports.push_back(std::move(*port));
         }
     }
-    const auto numbers = usb_port_numbers(identities, usb_port_numbers_file());
+    const std::filesystem::path file = usb_port_numbers_file();
+    const auto [numbers, failure] = usb_port_numbers(identities, file);
     for (std::size_t i = 0; i < usb_ports.size(); ++i) {
         if (numbers[i] != 0) {
             usb_ports[i].number = numbers[i];
+            if (failure) {
+                usb_ports[i].number_not_kept = file.string() + ": " + failure.message();
+            }
             ports.push_back(std::move(usb_ports[i]));
         }
     }

@@ -32,6 +32,9 @@ struct PortInfo {
     std::uint16_t vendor_id = 0;
     std::uint16_t product_id = 0;
     std::string serial_number;
+    /// The file and the system's reason when the port numbers could not be stored, so that this
+    /// one may change; empty when it is kept.
+    std::string number_not_kept;
 };
 
 /// The serial ports that are present now, by rising number. Nothing is opened and nothing cached.

@@ -52,6 +52,17 @@ QString report_of(const AttachedValidator& validator) {
            (validator.dataset_code ? line(Text::DatasetVersion, *validator.dataset_code) : "");
 }
 
+/// Why the validator that answers now cannot be told to be the one that was programmed.
+std::optional<Text> doubt_of_identity(const AttachedValidator& before,
+                                      const AttachedValidator& after) {
+    if (!before.serial_number) {
+        // Usual for a validator that needs its download to mend a software error.
+        return before.software_error ? Text::SerialNumberUnreadBeforeRecovery
+                                     : Text::SerialNumberUnreadBefore;
+    }
+    return after.serial_number ? std::nullopt : std::optional(Text::SerialNumberUnreadAfter);
+}
+
 QString caption_of(const DirectoryEntry& entry) {
     const QString kind = entry.description.isEmpty() ? section_kind(entry) : entry.description;
     return entry.target.name() + "   " + entry.version() + "   " + kind;
@@ -188,6 +199,14 @@ Outcome ProgrammingJob::confirm(const DirectoryEntry& entry, const AttachedValid
     if (before.serial_number && validator.serial_number &&
         before.serial_number != validator.serial_number) {
         return {Verdict::Unconfirmed, GetString(Text::AnotherValidatorAnswers)};
+    }
+    // Another validator may have taken its place during the restart, perhaps one that already
+    // holds these versions, so only the same serial number on both sides vouches for the file.
+    if (const auto doubt = doubt_of_identity(before, validator)) {
+        return {Verdict::Unconfirmed,
+                GetString(*doubt) + report_of(validator) +
+                    (validator.software_error ? '\n' + GetString(Text::ReplySoftwareError) : ""),
+                validator};
     }
     if (validator.software_error) {
         return {Verdict::Failed,

@@ -21,7 +21,7 @@ Places Places::of_user() {
 Environment::Environment(Places places, Prompts& prompts)
     : places_(std::move(places)),
       prompts_(prompts),
-      settings_(places_.configuration + "/settings.ini"),
+      settings_(places_.configuration + "/settings.ini", prompts),
       secrets_(places_.configuration + "/keys.json", places_.use_keyring),
       debug_log_(places_.documents) {}
 

@@ -7,15 +7,69 @@
 #include <QStandardPaths>
 
 #include "base/runtime_error.h"
+#include "platform/disk_sync.h"
+#include "services/texts.h"
 
 namespace tessmark {
 namespace {
 
 constexpr qint64 kLargestFile = qint64{256} << 20;
 
+QString disk_is_full() {
+    return GetString(Text::DiskIsFull);
+}
+
+/// The system's reason, in the user's language where it is one that the user can act on.
+QString cause_of(std::error_code error) {
+    return error == std::errc::no_space_on_device ? disk_is_full()
+                                                  : QString::fromLocal8Bit(error.message().c_str());
+}
+
+/// After a failed write: Qt reports a full disk as a shortage of resources.
+QString cause_of_write(const QFileDevice& file) {
+    return file.error() == QFileDevice::ResourceError ? disk_is_full() : file.errorString();
+}
+
+[[noreturn]] void throw_access_error(const QString& path, const QString& cause) {
+    throw RuntimeError(ErrorNumber::FileAccess, (path + ": " + cause).toStdString());
+}
+
 [[noreturn]] void throw_access_error(const QFileDevice& file) {
-    throw RuntimeError(ErrorNumber::FileAccess,
-                       (file.fileName() + ": " + file.errorString()).toStdString());
+    throw_access_error(file.fileName(), file.errorString());
+}
+
+/// Opens a file that replaces `path` when it is committed. Unbuffered, so that each write reaches
+/// the system at once and a full disk fails that write: a buffered save file passes the bytes of
+/// a small file on only while it commits, and then renames the empty file over the old one.
+std::optional<QString> open_replacement(QSaveFile& file, Readers readers) {
+    const bool opened =
+        file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+        (readers == Readers::Anyone || file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+    return opened ? std::nullopt : std::optional(file.errorString());
+}
+
+/// Empty once every byte has been written. A write that stops short has set no error; the next
+/// one meets the cause and reports it.
+std::optional<QString> write_all(QFileDevice& file, const char* data, qint64 length) {
+    while (length > 0) {
+        const qint64 written = file.write(data, length);
+        if (written <= 0) {
+            return cause_of_write(file);
+        }
+        data += written;
+        length -= written;
+    }
+    return std::nullopt;
+}
+
+/// Empty once every byte is on the disk.
+std::optional<QString> write_through(QSaveFile& file, ByteView bytes) {
+    if (auto failure =
+            write_all(file, reinterpret_cast<const char*>(bytes.data()), bytes.length())) {
+        return failure;
+    }
+    const std::error_code synced = sync_to_disk(file.handle());
+    return synced ? std::optional(cause_of(synced)) : std::nullopt;
 }
 
 }  // namespace
@@ -41,21 +95,44 @@ Bytes read_file(const QString& path) {
 
 void write_file_atomically(const QString& path, ByteView bytes, Readers readers) {
     QSaveFile file(path);
-    const bool written =
-        file.open(QIODevice::WriteOnly) &&
-        (readers == Readers::Anyone || file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) &&
-        file.write(reinterpret_cast<const char*>(bytes.data()), bytes.length()) == bytes.length() &&
-        file.commit();
-    if (!written) {
-        throw_access_error(file);
+    if (const auto failure = open_replacement(file, readers)) {
+        throw_access_error(path, *failure);
     }
+    if (const auto failure = write_through(file, bytes)) {
+        throw_access_error(path, *failure);
+    }
+    if (!file.commit()) {
+        throw_access_error(path, file.errorString());
+    }
+}
+
+std::optional<QString> why_file_cannot_be_replaced(const QString& path) {
+    // The old file's bytes need as much room as a replacement of about its size; a save file that
+    // is not committed leaves the old one as it is.
+    QSaveFile file(path);
+    if (const auto failure = open_replacement(file, Readers::Anyone)) {
+        return failure;
+    }
+    Bytes bytes(1);
+    try {
+        bytes = Global::FileExists(path) ? read_file(path) : bytes;
+    } catch (const RuntimeError&) {
+        // A byte still finds out whether there is room for any.
+    }
+    bytes.resize(std::max<std::size_t>(bytes.size(), 1));
+    const auto failure = write_through(file, bytes);
+    file.cancelWriting();
+    return failure;
 }
 
 void append_line(const QString& path, const QString& line) {
     const QByteArray bytes = line.toUtf8() + "\r\n";
     QFile file(path);
-    if (!file.open(QIODevice::Append) || file.write(bytes) != bytes.size() || !file.flush()) {
+    if (!file.open(QIODevice::Append | QIODevice::Unbuffered)) {
         throw_access_error(file);
+    }
+    if (const auto failure = write_all(file, bytes.constData(), bytes.size())) {
+        throw_access_error(path, *failure);
     }
 }
 

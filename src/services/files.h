@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -12,8 +14,13 @@ Bytes read_file(const QString& path);
 
 enum class Readers { Anyone, OwnerOnly };
 
-/// Replaces the file in one step, or leaves it as it was and throws RuntimeError.
+/// Replaces the file in one step, or leaves it as it was and throws RuntimeError, which names the
+/// file and the system's reason.
 void write_file_atomically(const QString& path, ByteView bytes, Readers readers = Readers::Anyone);
+
+/// What keeps the file from being replaced now, as the system puts it; empty when nothing does.
+/// For a writer that learns only that it failed. Leaves the file as it is.
+std::optional<QString> why_file_cannot_be_replaced(const QString& path);
 
 /// Appends one line to a log, which is closed again before the call returns. Throws RuntimeError.
 void append_line(const QString& path, const QString& line);

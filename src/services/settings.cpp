@@ -1,6 +1,10 @@
 #include "services/settings.h"
 
+#include <QFile>
 #include <QSettings>
+
+#include "services/files.h"
+#include "services/texts.h"
 
 namespace tessmark {
 namespace {
@@ -24,7 +28,34 @@ bool Settings::flag(SettingKey key, bool fallback) const {
 }
 
 void Settings::set_text(SettingKey key, const QString& value) {
-    QSettings(file_, QSettings::IniFormat).setValue(path_of(key), value);
+    QSettings settings(file_, QSettings::IniFormat);
+    settings.setValue(path_of(key), value);
+    settings.sync();
+    const bool failed = settings.status() != QSettings::NoError;
+    if (failed && !failure_told_) {
+        // QSettings says only that it failed.
+        const QString cause =
+            why_file_cannot_be_replaced(file_).value_or(GetString(Text::NoReasonGiven));
+        prompts_.warn(GetString(Text::SettingsNotSaved) + '\n' + file_ + ": " + cause);
+    }
+    failure_told_ = failed;
+}
+
+std::optional<QString> Settings::read_failure() const {
+    const QSettings settings(file_, QSettings::IniFormat);
+    switch (settings.status()) {
+    case QSettings::NoError:
+        return std::nullopt;
+    case QSettings::FormatError:
+        return GetString(Text::SettingsNotRead) + '\n' + file_ + ": " +
+               GetString(Text::SettingsFileDamaged);
+    case QSettings::AccessError:
+        break;
+    }
+    QFile file(file_);
+    const QString cause =
+        file.open(QIODevice::ReadOnly) ? GetString(Text::NoReasonGiven) : file.errorString();
+    return GetString(Text::SettingsNotRead) + '\n' + file_ + ": " + cause;
 }
 
 }  // namespace tessmark

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
 #include "services/numbers.h"
+#include "services/prompts.h"
 
 namespace tessmark {
 
@@ -38,7 +41,9 @@ inline constexpr SettingKey kCctLogFile{"CCTLogFile"};
 /// The user's choices, kept between runs. Every value is text, and a write is on disk at once.
 class Settings {
 public:
-    explicit Settings(QString file) : file_(std::move(file)) {}
+    /// A write that fails is told through `prompts`, naming the file and the reason. Of several
+    /// that fail in a row, as at exit, only the first is told.
+    Settings(QString file, Prompts& prompts) : file_(std::move(file)), prompts_(prompts) {}
 
     QString text(SettingKey key, const QString& fallback = {}) const;
     /// Throws TypeMismatch or Overflow for a stored text that is no `T`.
@@ -53,8 +58,14 @@ public:
     void set_number(SettingKey key, std::int64_t value) { set_text(key, QString::number(value)); }
     void set_flag(SettingKey key, bool value) { set_text(key, value ? "True" : "False"); }
 
+    /// Why the stored settings cannot be read, to be told at start-up; empty when they can, or
+    /// when there are none yet.
+    std::optional<QString> read_failure() const;
+
 private:
     QString file_;
+    Prompts& prompts_;
+    bool failure_told_ = false;
 };
 
 }  // namespace tessmark

@@ -100,6 +100,9 @@ void MDIFrm1::report_missing_file() {
 
 void MDIFrm1::read_settings() {
     const Settings& settings = session_.settings();
+    if (const auto failure = settings.read_failure()) {
+        session_.prompts().warn(*failure);
+    }
     session_.FirmPath = settings.text(setting::kFirmPath, session_.program_folder());
     session_.CurrPath = settings.text(setting::kCurrPath, session_.program_folder());
     session_.ZTCurrPath = settings.text(setting::kZTCurrPath, session_.program_folder());

@@ -170,7 +170,9 @@ TEST_F(CcTalkBus, ALogThatCannotBeWrittenIsReportedOnce) {
     device.LogFilePath = sandbox.places().documents;
     EXPECT_TRUE(bus.send(Header::SimplePoll, device).answered());
     EXPECT_TRUE(bus.send(Header::SimplePoll, device).answered());
-    EXPECT_THAT(prompts.said(), ElementsAre("Error writing to file " + device.LogFilePath));
+    ASSERT_EQ(prompts.said().size(), 1);
+    EXPECT_TRUE(prompts.said()[0].startsWith("Error writing to file " + device.LogFilePath + '\n'));
+    EXPECT_TRUE(prompts.said()[0].contains(device.LogFilePath + ": ")) << "with the reason";
 }
 
 TEST_F(CcTalkBus, ACoinAcceptorAndAPayoutAreEnabledInTheClear) {

@@ -360,6 +360,15 @@ TEST_P(BothModels, CalibrationIsShownExportedAndRenewed) {
     EXPECT_THAT(rows.filter("FAIL"), ElementsAre("X4 Through IR|200|50|255|255|FAIL"));
     EXPECT_TRUE(in_diagnostics_mode());
     EXPECT_FALSE(visible(calibration, "bttnGetData"));
+    EXPECT_TRUE(enabled(calibration, "bttnExport"));
+
+    // A renewal that fails after the list was emptied leaves nothing to export.
+    device().command("fault silence on 11 nth 2");
+    prompts.answers = {Answer::Yes};
+    click(calibration, "bttnReinitialise");
+    EXPECT_TRUE(prompts.has_said(Text::ValidatorNotFound));
+    EXPECT_THAT(rows_of(calibration, "lv1"), IsEmpty());
+    EXPECT_FALSE(enabled(calibration, "bttnExport"));
 }
 
 TEST_F(Manual, OldFirmwareIsAskedForItsCalibrationByHand) {

@@ -258,6 +258,7 @@ TEST_F(NoteCheck, ALogThatCannotBeOpenedAsksForAnother) {
     prompts.paths = {sandbox.file("notes.log")};
     set_checked(check, "chkLog", true);
     EXPECT_TRUE(prompts.has_said(Text::InvalidLogFileLocation));
+    EXPECT_TRUE(prompts.has_said(sandbox.file("folder.log") + ": ")) << "with the reason";
     click(check, "bttnStart");
     EXPECT_TRUE(read_text(sandbox.file("notes.log")).contains(" CMD> SETUP REQUEST\r\n"));
     exit();

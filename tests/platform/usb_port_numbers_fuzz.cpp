@@ -56,13 +56,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(file, std::ios::binary | std::ios::trunc)
         << input.substr(std::min(split + 2, input.size()));
 
-    const std::vector<int> numbers = usb_port_numbers(identities, file);
+    const std::vector<int> numbers = usb_port_numbers(identities, file).numbers;
     require(numbers.size() == identities.size());
     std::set<int> given;
     for (const int number : numbers) {
         require(number == 0 || (number >= 5 && number <= 255));
         require(number == 0 || given.insert(number).second);
     }
-    require(usb_port_numbers(identities, file) == numbers);
+    require(usb_port_numbers(identities, file).numbers == numbers);
     return 0;
 }

@@ -272,6 +272,49 @@ INSTANTIATE_TEST_SUITE_P(
                     Doubt{"Swapped", "serial 5", Text::AnotherValidatorAnswers}),
     [](const auto& test) { return test.param.name; });
 
+struct Stranger {
+    const char* name;
+    std::vector<const char*> before_download;
+    std::vector<const char*> during_restart;
+    Text text;
+};
+
+class Identity : public Programming, public testing::WithParamInterface<Stranger> {};
+
+// A validator that is swapped during the restart may already hold the file's versions.
+TEST_P(Identity, IsProvenByTheSerialNumberOnBothSides) {
+    QWidget* shown = open_zr5_firmware();
+    for (const char* command : GetParam().before_download) {
+        device().command(command);
+    }
+    const when swap = before_confirmation(shown, [&] {
+        for (const char* command : GetParam().during_restart) {
+            device().command(command);
+        }
+    });
+    EXPECT_FALSE(programs(shown));
+    EXPECT_TRUE(shows(shown, GetParam().text));
+    EXPECT_TRUE(prompts.has_said(GetParam().text));
+    EXPECT_TRUE(
+        text_of(shown, "lblResult").contains(QString::fromStdString(device().state().firmware)))
+        << "says what the validator reports now";
+}
+
+INSTANTIATE_TEST_SUITE_P(Strangers, Identity,
+                         testing::Values(Stranger{"RefusesItsSerialNumberAfter",
+                                                  {},
+                                                  {"serial 999", "fault refusal on 0c"},
+                                                  Text::SerialNumberUnreadAfter},
+                                         Stranger{"FirstRefusedItsSerialNumber",
+                                                  {"fault refusal on 0c"},
+                                                  {"fault clear", "serial 999"},
+                                                  Text::SerialNumberUnreadBefore},
+                                         Stranger{"SoftwareErrorHidThePreviousOne",
+                                                  {"software-error on", "fault refusal on 0c"},
+                                                  {"fault clear", "serial 999"},
+                                                  Text::SerialNumberUnreadBeforeRecovery}),
+                         [](const auto& test) { return test.param.name; });
+
 TEST_F(Programming, DoesNotVouchForAValidatorThatNeverComesBack) {
     start_with({.model = Model::ZR3});
     const auto directory = Global::ReadMergedFileDirectory(

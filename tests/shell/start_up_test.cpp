@@ -1,3 +1,6 @@
+#include <system_error>
+
+#include <QDir>
 #include <QMenu>
 
 #include "platform/running_copies.h"
@@ -123,6 +126,32 @@ TEST_F(StartUp, AFailedStartLeavesTheStoredSettingsAlone) {
     exit();
     EXPECT_EQ(settings().text(setting::kFirmPath), "/firmware/a.zr5");
     EXPECT_EQ(settings().text(setting::kPort), "7");
+}
+
+TEST_F(StartUp, SettingsThatCannotBeReadAreToldAtTheStart) {
+    const QString file = sandbox.places().configuration + "/settings.ini";
+    QFile::remove(file);
+    QDir().mkpath(file);
+    start();
+    EXPECT_TRUE(prompts.has_said(Text::SettingsNotRead));
+    EXPECT_TRUE(prompts.has_said(file + ": "));
+}
+
+TEST_F(StartUp, ExitTellsOnceWhyTheSettingsCannotBeSaved) {
+    start();
+    // Not even root can make the file where the settings folder is a file.
+    const QString folder = sandbox.places().configuration;
+    QDir(folder).removeRecursively();
+    write_file_atomically(folder, bytes_of("x"));
+    prompts.messages.clear();
+    const QString not_saved = GetString(Text::SettingsNotSaved);
+    exit();
+    EXPECT_EQ(prompts.said().size(), 1) << prompts.said().join('\n').toStdString();
+    EXPECT_TRUE(prompts.has_said(not_saved));
+    EXPECT_TRUE(
+        prompts.has_said(folder + "/settings.ini: " +
+                         QString::fromLocal8Bit(
+                             std::make_error_code(std::errc::not_a_directory).message().c_str())));
 }
 
 TEST_F(StartUp, ASecondCopyAsksUnlessItWasGivenAPortOrATitle) {

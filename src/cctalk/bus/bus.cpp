@@ -78,10 +78,11 @@ void Bus::append_to_log(QString path, const QStringList& lines) {
         if (failing_log_ == path) {
             failing_log_.clear();
         }
-    } catch (const RuntimeError&) {
+    } catch (const RuntimeError& error) {
         if (failing_log_ != path) {
             failing_log_ = std::move(path);
-            session_.prompts().fail(GetString(Text::ErrorWritingToFile) + ' ' + failing_log_);
+            session_.prompts().fail(GetString(Text::ErrorWritingToFile) + ' ' + failing_log_ +
+                                    '\n' + QString::fromUtf8(error.what()));
         }
     }
 }

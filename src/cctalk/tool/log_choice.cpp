@@ -60,9 +60,10 @@ bool LogChoice::start_file() {
     try {
         append_line(path_, " ");
         return true;
-    } catch (const RuntimeError&) {
+    } catch (const RuntimeError& error) {
         active_ = false;
-        environment_.prompts().tell(GetString(Text::InvalidLogFileLocation) + ": " + path_);
+        environment_.prompts().tell(GetString(Text::InvalidLogFileLocation) + ": " + path_ + '\n' +
+                                    QString::fromUtf8(error.what()));
         return false;
     }
 }

@@ -34,7 +34,8 @@ void COM_ENUM::fill_port_combo(QComboBox& combo, int wanted_port) {
     combo.clear();
     for (const PortEntry& entry : list.entries) {
         combo.addItem(entry.text);
-        combo.setItemData(combo.count() - 1, entry.path, Qt::ToolTipRole);
+        const QString tip = entry.notice.isEmpty() ? entry.path : entry.path + '\n' + entry.notice;
+        combo.setItemData(combo.count() - 1, tip, Qt::ToolTipRole);
     }
     // The first entry became current before it had its tooltip.
     combo.setCurrentIndex(-1);

@@ -166,7 +166,9 @@ void frmCheckNotes::choose_log_file() {
 void frmCheckNotes::report_log_failure() {
     form_.chkLog->setChecked(false);
     form_.show(check_.state);
-    prompts().warn(GetString(Text::InvalidLogFileLocation) + ": " + check_.state.log.LogFilePath);
+    const notecheck::CheckLog& log = check_.state.log;
+    prompts().warn(GetString(Text::InvalidLogFileLocation) + ": " + log.LogFilePath +
+                   (log.failure.isEmpty() ? QString() : '\n' + log.failure));
 }
 
 }  // namespace tessmark

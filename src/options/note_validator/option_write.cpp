@@ -88,13 +88,14 @@ std::optional<std::uint8_t> read_unit_code(OptionLink& link, const Features& has
     return link.check(reply, 1) ? std::optional(reply[1]) : std::nullopt;
 }
 
-/// Whether `step` ran without an error. If not, `complaint` is shown in place of the error box.
+/// Whether `step` ran without an error. If not, `complaint` is shown in place of the error box,
+/// with the error's file and reason.
 bool attempt(Prompts& prompts, const QString& complaint, const std::function<void()>& step) {
     try {
         step();
         return true;
-    } catch (const RuntimeError&) {
-        prompts.warn(complaint);
+    } catch (const RuntimeError& error) {
+        prompts.warn(complaint + '\n' + QString::fromUtf8(error.what()));
         return false;
     }
 }
@@ -191,7 +192,7 @@ std::optional<int> DownloadZR5Options(OptionLink& link, const Record& built,
     };
     Prompts& prompts = link.prompts();
     if (!attempt(prompts, GetString(Text::ErrorOpeningOptionFile) + ' ' + program, build) ||
-        !attempt(prompts, GetString(Text::ErrorCreatingTempOptionFile) + ' ', store) ||
+        !attempt(prompts, GetString(Text::ErrorCreatingTempOptionFile), store) ||
         !write_eeprom_switches(link, options)) {
         return std::nullopt;
     }

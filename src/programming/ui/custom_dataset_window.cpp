@@ -9,6 +9,7 @@
 
 #include "programming/file_choice.h"
 #include "programming/ui/channel_list.h"
+#include "services/files.h"
 #include "services/texts.h"
 
 namespace tessmark::programming {
@@ -94,7 +95,10 @@ void frmDownSet::bttnSave_Click() {
     if (custom_.save(*path)) {
         prompts().inform(*path + ' ' + GetString(Text::SavedOk));
     } else {
-        refuse_file(prompts(), *path, GetString(Text::ErrorWritingToFile));
+        // The dataset says only that it failed.
+        const auto cause = why_file_cannot_be_replaced(*path);
+        refuse_file(prompts(), *path,
+                    GetString(Text::ErrorWritingToFile) + (cause ? ": " + *cause : QString()));
     }
 }
 

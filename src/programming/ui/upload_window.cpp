@@ -73,8 +73,9 @@ void frmUpload::bttnSave_Click() {
         write_file_atomically(*path, upload_.file->FileToDownload());
         form_.progress->show_end(Mark::Success, GetString(Text::UploadComplete) + '\n' + *path +
                                                     ' ' + GetString(Text::SavedOk));
-    } catch (const RuntimeError&) {
-        refuse_file(prompts(), *path, GetString(Text::ErrorWritingToFile));
+    } catch (const RuntimeError& error) {
+        refuse_file(prompts(), *path,
+                    GetString(Text::ErrorWritingToFile) + '\n' + QString::fromUtf8(error.what()));
     }
 }
 

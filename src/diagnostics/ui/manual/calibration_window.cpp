@@ -4,6 +4,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "base/scope_exit.h"
 #include "diagnostics/ui/lists.h"
 #include "diagnostics/ui/verdict_marks.h"
 #include "services/texts.h"
@@ -70,15 +71,22 @@ void frmCalibration::Form_Load() {
 
 void frmCalibration::NewData() {
     const BusyPointer busy;
-    const DisabledControls disabled({bttnExport});
+    const ScopeExit offer([this] { offer_export(); });
+    bttnExport->setEnabled(false);
     data_.NewData();
 }
 
 void frmCalibration::bttnReinitialise_Click() {
-    // The list is empty for a while, and an export would replace a file with nothing.
-    const DisabledControls disabled({bttnExport});
+    const ScopeExit offer([this] { offer_export(); });
+    bttnExport->setEnabled(false);
     bttnReinitialise->setEnabled(false);
     bttnReinitialise->setEnabled(data_.reinitialise());
+}
+
+void frmCalibration::offer_export() {
+    // The list is empty during a renewal and after one that failed, and an export would then
+    // replace the chosen file with nothing.
+    bttnExport->setEnabled(!data_.table().empty());
 }
 
 void frmCalibration::show_rows(const std::vector<CalibrationRow>& rows) {

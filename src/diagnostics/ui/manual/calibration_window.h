@@ -19,6 +19,7 @@ protected:
 private:
     void NewData();
     void bttnReinitialise_Click();
+    void offer_export();
 
     void show_rows(const std::vector<CalibrationRow>& rows) override;
     void offer_get_data(bool offered) override;

@@ -107,7 +107,10 @@ TEST_F(ZrEditorTest, NothingIsWrittenWithoutTheRightProgram) {
     Contents before = contents();
     const auto expect_refusal = [&](const QString& complaint) {
         click(editor, "bttnOK");
-        EXPECT_THAT(take_messages(), ElementsAre(complaint));
+        // A file that cannot be read is named with the reason on the next line.
+        const QStringList said = take_messages();
+        ASSERT_EQ(said.size(), 1);
+        EXPECT_EQ(said[0].section('\n', 0, 0), complaint);
         EXPECT_TRUE(is_ready_again());
         EXPECT_THAT(changes_since(before), IsEmpty());
     };

@@ -1,0 +1,192 @@
+#include <csignal>
+#include <system_error>
+
+#include <QDir>
+
+#include <sys/mount.h>
+#include <sys/resource.h>
+
+#include "base/runtime_error.h"
+#include "services/texts.h"
+#include "support/sandbox.h"
+#include "support/scripted_prompts.h"
+#include "support/user.h"
+
+namespace tessmark::test {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr std::size_t kSaveFileBuffer = 16 * 1024;
+
+QString system_reason(std::errc error) {
+    return QString::fromLocal8Bit(std::make_error_code(error).message().c_str());
+}
+
+/// What a failed write throws, or an empty text when it succeeds.
+QString failure_of(const std::function<void()>& write) {
+    try {
+        write();
+    } catch (const RuntimeError& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return {};
+}
+
+/// Files may grow no further than `limit` bytes while it lives, as on a disk with that much room.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit) {
+        // The limit's signal would end the process; ignored, the write fails with EFBIG.
+        ignored_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit lower{limit, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &lower);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, ignored_);
+    }
+
+private:
+    rlimit before_{};
+    void (*ignored_)(int) = nullptr;
+};
+
+class FailedWrites : public testing::Test {
+protected:
+    Sandbox sandbox;
+    ScriptedPrompts prompts;
+    const LanguageObject language{
+        sandbox.places().program,
+        qEnvironmentVariable("TESSMARK_TEST_LANGUAGE", QStringLiteral("en"))};
+};
+
+// Below the save file's buffer, the bytes used to reach the disk only while the file was
+// committed, and the empty file replaced the old one although that write failed.
+TEST_F(FailedWrites, LeaveTheOldFileWholeAndNameTheReason) {
+    const Bytes old_bytes(10, 0x4F);
+    for (const std::size_t size : {std::size_t{200}, 2 * kSaveFileBuffer}) {
+        const QString path = sandbox.write("old.zro", old_bytes);
+        const QString failure = failure_of([&] {
+            const FileSizeLimit room(size / 2);
+            write_file_atomically(path, Bytes(size, 0x5A));
+        });
+        EXPECT_TRUE(failure.contains(path + ": " + system_reason(std::errc::file_too_large)))
+            << size << ": " << failure.toStdString();
+        EXPECT_TRUE(read_file(path) == old_bytes) << size;
+        EXPECT_THAT(QDir(sandbox.file("")).entryList(QDir::Files), testing::ElementsAre("old.zro"))
+            << "no temporary file is left";
+    }
+}
+
+TEST_F(FailedWrites, ALogLineThatCannotBeWrittenIsNamed) {
+    const QString path = sandbox.write("check.log", Bytes(100, 'x'));
+    const QString failure = failure_of([&] {
+        const FileSizeLimit room(100);
+        append_line(path, "a line");
+    });
+    EXPECT_TRUE(failure.contains(path + ": " + system_reason(std::errc::file_too_large)))
+        << failure.toStdString();
+}
+
+/// A configuration folder in which nothing can be made, even by root: its parent is a file.
+Places without_configuration_folder(const Sandbox& sandbox) {
+    Places places = sandbox.places();
+    places.configuration = sandbox.write("plain", bytes_of("x")) + "/Tessmark";
+    return places;
+}
+
+TEST_F(FailedWrites, ASettingThatCannotBeSavedIsToldOnceWithFileAndReason) {
+    Environment environment(without_configuration_folder(sandbox), prompts);
+    Settings& settings = environment.settings();
+    settings.set_text(setting::kFirmPath, "/a.zr5");
+    settings.set_number(setting::kPort, 3);
+    const QString file = environment.places().configuration + "/settings.ini";
+    ASSERT_EQ(prompts.said().size(), 1) << prompts.said().join('\n').toStdString();
+    EXPECT_TRUE(prompts.has_said(Text::SettingsNotSaved));
+    EXPECT_TRUE(prompts.has_said(file + ": " + system_reason(std::errc::not_a_directory)));
+
+    // Once a save works again, the next failure is told too.
+    QFile::remove(sandbox.file("plain"));
+    settings.set_number(setting::kPort, 4);
+    EXPECT_EQ(settings.number(setting::kPort, 0), 4);
+    QDir(sandbox.file("plain")).removeRecursively();
+    write_file_atomically(sandbox.file("plain"), bytes_of("x"));
+    settings.set_number(setting::kPort, 5);
+    EXPECT_EQ(prompts.said().size(), 2);
+}
+
+TEST_F(FailedWrites, SettingsThatCannotBeReadAreNamed) {
+    Environment environment(sandbox.places(), prompts);
+    EXPECT_EQ(environment.settings().read_failure(), std::nullopt) << "none are stored yet";
+    QDir().mkpath(environment.places().configuration + "/settings.ini");
+    const auto failure = environment.settings().read_failure();
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_TRUE(failure->startsWith(GetString(Text::SettingsNotRead)));
+    EXPECT_TRUE(failure->contains(environment.places().configuration + "/settings.ini: "));
+}
+
+/// A small disk, mounted for the test. Needs the right to mount, as root has.
+class SmallDisk {
+public:
+    explicit SmallDisk(const QString& folder) : folder_(folder.toStdString()) {
+        QDir().mkpath(folder);
+        mounted_ = ::mount("tessmark-test", folder_.c_str(), "tmpfs", 0, "size=16k") == 0;
+    }
+    /// Takes up what room is left.
+    void fill() const {
+        QFile filler(QString::fromStdString(folder_) + "/filler");
+        filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+        const QByteArray page(4096, 'f');
+        while (filler.write(page) > 0) {
+        }
+    }
+    ~SmallDisk() {
+        if (mounted_) {
+            ::umount2(folder_.c_str(), MNT_DETACH);
+        }
+    }
+    bool mounted() const { return mounted_; }
+
+private:
+    std::string folder_;
+    bool mounted_ = false;
+};
+
+TEST_F(FailedWrites, AFullDiskIsSaidToBeFullAndKeepsEveryFile) {
+    Places places = sandbox.places();
+    places.use_keyring = false;
+    const SmallDisk disk(places.configuration);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "mounting needs root";
+    }
+    Environment environment(places, prompts);
+    environment.secrets().set_text(secret::kCcTalkCode, "123456");
+    environment.settings().set_text(setting::kFirmPath, "/a.zr5");
+    const QString keys = places.configuration + "/keys.json";
+    const QString settings = places.configuration + "/settings.ini";
+    const Bytes old_keys = read_file(keys);
+    const Bytes old_settings = read_file(settings);
+    disk.fill();
+    const QString full = GetString(Text::DiskIsFull);
+
+    EXPECT_THAT(failure_of([&] {
+                    environment.secrets().set_text(secret::kCcTalkDesKey, "00");
+                }).toStdString(),
+                HasSubstr((keys + ": " + full).toStdString()));
+    for (const std::size_t size : {std::size_t{100}, 2 * kSaveFileBuffer}) {
+        EXPECT_THAT(failure_of([&] { write_file_atomically(keys, Bytes(size, 1)); }).toStdString(),
+                    HasSubstr((keys + ": " + full).toStdString()));
+    }
+    environment.settings().set_text(setting::kFirmPath, QString(5000, 'b'));
+    EXPECT_TRUE(prompts.has_said(settings + ": " + full))
+        << prompts.said().join('\n').toStdString();
+
+    EXPECT_TRUE(read_file(keys) == old_keys);
+    EXPECT_TRUE(read_file(settings) == old_settings);
+    EXPECT_EQ(environment.secrets().text(secret::kCcTalkCode), "123456");
+}
+
+}  // namespace
+}  // namespace tessmark::test
