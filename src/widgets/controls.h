@@ -5,12 +5,13 @@
 
 #include <QLabel>
 #include <QString>
+#include <QTreeWidget>
 
 class QAbstractButton;
 class QBoxLayout;
 class QKeyEvent;
+class QLayout;
 class QLineEdit;
-class QTreeWidget;
 
 /// Small makers that give every form the same manners.
 namespace tessmark {
@@ -34,14 +35,29 @@ QLineEdit* short_box(const QString& name, int digits);
 /// Gives a box the focus, with all its text selected.
 void select_text(QLineEdit* box);
 
+/// A list that asks for a size without insisting on it: where there is less room it gives way,
+/// and scrolls.
+class ListView : public QTreeWidget {
+public:
+    /// Replaces the size that Qt would ask for.
+    void set_preferred_size(QSize size);
+    QSize sizeHint() const override;
+
+private:
+    QSize preferred_;
+};
+
 /// A flat list with a heading for each column, in which one whole row is selected at a time.
-QTreeWidget* list_view(const QString& name, const QStringList& headings);
+ListView* list_view(const QString& name, const QStringList& headings);
 /// Widens the columns of a list to its headings and rows.
 void fit_columns(QTreeWidget* list);
 
-/// The row at the foot of a window: `leading` on the left, `trailing` on the right.
+/// The row at the foot of a window: `leading` on the left, `trailing` on the right. Placed last
+/// in a window's column, it stays in view while the rest of the window scrolls.
 QBoxLayout* button_row(std::initializer_list<QWidget*> trailing,
                        std::initializer_list<QWidget*> leading = {});
+/// Whether the layout was made by `button_row`.
+bool is_button_row(const QLayout* layout);
 
 void set_bold(QWidget* widget);
 
