@@ -29,19 +29,25 @@ bool is_column(const QBoxLayout* layout) {
                                  layout->direction() == QBoxLayout::BottomToTop);
 }
 
-/// The controls in the order that Tab visits them.
+/// The controls of the window in the order that Tab visits them. The chain runs through the whole
+/// top-level window. A control that hands its focus to another is left to that one.
 QWidgetList focus_chain(QWidget& window) {
     QWidgetList chain;
-    for (QWidget* next = window.nextInFocusChain(); next != &window && window.isAncestorOf(next);
+    for (QWidget* next = window.nextInFocusChain(); next != &window;
          next = next->nextInFocusChain()) {
-        chain << next;
+        if (window.isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) != 0 &&
+            next->focusProxy() == nullptr) {
+            chain << next;
+        }
     }
     return chain;
 }
 
-void restore_focus_chain(const QWidgetList& chain) {
-    for (int index = 1; index < chain.size(); ++index) {
-        QWidget::setTabOrder(chain[index - 1], chain[index]);
+/// Puts the controls back in that order, after the widget that came before them.
+void restore_focus_chain(QWidget* before, const QWidgetList& chain) {
+    for (QWidget* control : chain) {
+        QWidget::setTabOrder(before, control);
+        before = control;
     }
 }
 
@@ -109,7 +115,7 @@ void ContentsScroller::wrap(QWidget& window) {
     } else {
         delete contents;
     }
-    restore_focus_chain(chain);
+    restore_focus_chain(&window, chain);
 }
 
 QSize ContentsScroller::shortfall() const {

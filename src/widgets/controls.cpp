@@ -35,15 +35,6 @@ void select_text(QLineEdit* box) {
     box->selectAll();
 }
 
-void ListView::set_preferred_size(QSize size) {
-    preferred_ = size;
-    updateGeometry();
-}
-
-QSize ListView::sizeHint() const {
-    return preferred_.isValid() ? preferred_ : QTreeWidget::sizeHint();
-}
-
 ListView* list_view(const QString& name, const QStringList& headings) {
     auto* list = named<ListView>(name);
     list->setHeaderLabels(headings);

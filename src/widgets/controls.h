@@ -35,17 +35,22 @@ QLineEdit* short_box(const QString& name, int digits);
 /// Gives a box the focus, with all its text selected.
 void select_text(QLineEdit* box);
 
-/// A list that asks for a size without insisting on it: where there is less room it gives way,
-/// and scrolls.
-class ListView : public QTreeWidget {
+/// A control that asks for at least `size` without insisting on it: where there is less room it
+/// gives way, down to its own minimum, and scrolls what it holds.
+template <class Control>
+class AskingFor : public Control {
 public:
-    /// Replaces the size that Qt would ask for.
-    void set_preferred_size(QSize size);
-    QSize sizeHint() const override;
+    void set_preferred_size(QSize size) {
+        preferred_ = size;
+        this->updateGeometry();
+    }
+    QSize sizeHint() const override { return Control::sizeHint().expandedTo(preferred_); }
 
 private:
     QSize preferred_;
 };
+
+using ListView = AskingFor<QTreeWidget>;
 
 /// A flat list with a heading for each column, in which one whole row is selected at a time.
 ListView* list_view(const QString& name, const QStringList& headings);

@@ -60,16 +60,6 @@ QSize shortfall(const QMdiSubWindow& frame) {
     return most;
 }
 
-/// Keeps a window of fixed size at the size that its layout asks for where the client area
-/// allows, and else at the most that it allows, with its contents scrolling.
-void fix_size(QMdiSubWindow& frame, QSize wanted, QSize size) {
-    const bool fits = size.width() >= wanted.width() && size.height() >= wanted.height();
-    frame.layout()->setSizeConstraint(fits ? QLayout::SetFixedSize : QLayout::SetDefaultConstraint);
-    if (!fits) {
-        frame.setFixedSize(size);
-    }
-}
-
 /// Layouts that have never been shown keep the sizes of the texts that they were built with.
 void forget_cached_sizes(const QWidget& window) {
     for (QLayout* layout : window.findChildren<QLayout*>()) {
@@ -173,7 +163,8 @@ void WorkWindow::place_frame() {
     const QSize area = make_room(*frame->mdiArea(), wanted);
     const QSize size = large_enough(*frame, wanted.boundedTo(area));
     if (fixed_border_) {
-        fix_size(*frame, wanted, size);
+        // The size that the window asks for, or the most that the client area allows.
+        frame->setFixedSize(size);
     }
     const QSize spare = (area - size).expandedTo({0, 0});
     const QSize margin =
@@ -194,7 +185,7 @@ void WorkWindow::grow_with_contents() {
     const QSize gain = (hint - placed_hint_).expandedTo({0, 0});
     placed_hint_ = hint;
     const QSize wanted =
-        fixed_border_ ? hint
+        fixed_border_ ? hint.expandedTo(preferred_size_)
                       : large_enough(*frame, frame->size() + gain.expandedTo(shortfall(*frame)));
     const QSize area = make_room(*frame->mdiArea(), wanted);
     const QSize size = large_enough(*frame, wanted.boundedTo(area)).boundedTo(area);
@@ -202,7 +193,7 @@ void WorkWindow::grow_with_contents() {
         return;
     }
     if (fixed_border_) {
-        fix_size(*frame, wanted, size);
+        frame->setFixedSize(size);
     }
     const QSize spare = (area - size).expandedTo({0, 0});
     frame->setGeometry(
