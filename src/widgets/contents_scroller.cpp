@@ -43,7 +43,8 @@ QWidgetList focus_chain(QWidget& window) {
     return chain;
 }
 
-/// Puts the controls back in that order, after the widget that came before them.
+/// Puts the controls back in that order after `before`: a control that moves to another parent
+/// moves in the chain too.
 void restore_focus_chain(QWidget* before, const QWidgetList& chain) {
     for (QWidget* control : chain) {
         QWidget::setTabOrder(before, control);

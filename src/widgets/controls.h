@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -45,6 +46,11 @@ public:
         this->updateGeometry();
     }
     QSize sizeHint() const override { return Control::sizeHint().expandedTo(preferred_); }
+    /// Layouts ask this in place of the size hint's height where the contents wrap.
+    int heightForWidth(int width) const override {
+        const int height = Control::heightForWidth(width);
+        return height < 0 ? height : std::max(height, preferred_.height());
+    }
 
 private:
     QSize preferred_;

@@ -11,7 +11,6 @@ INSTANTIATE_TEST_SUITE_P(Each, OnThisScreen, testing::ValuesIn(WindowTour::stops
 
 TEST_P(OnThisScreen, EveryControlOfEveryWindowCanBeBroughtIntoView) {
     visit(GetParam(), [](QWidget* window, const QString& state) {
-        screenshot(window, state);
         EXPECT_THAT(controls_out_of_view(*window), testing::IsEmpty()) << state.toStdString();
     });
 }
