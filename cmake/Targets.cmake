@@ -99,10 +99,11 @@ function(tessmark_shared_library name)
     endif()
 endfunction()
 
-# tessmark_tests(<name> [THREADED] [DEPENDS <target>...]): each test case runs as its own process.
-# THREADED tests also run under the thread sanitizer.
+# tessmark_tests(<name> [THREADED] [DEPENDS <target>...] [SCREENS <screen>...]): each test case
+# runs as its own process. THREADED tests also run under the thread sanitizer. With SCREENS, each
+# case runs once on each screen, given as "1600x1200@2" for 1600 by 1200 pixels at 200%.
 function(tessmark_tests name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "THREADED" "" "DEPENDS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "THREADED" "" "DEPENDS;SCREENS")
     _tessmark_sources(sources)
     add_executable(${name} ${sources})
     # Optimising the tests themselves only costs build time.
@@ -115,8 +116,16 @@ function(tessmark_tests name)
     elseif(TESSMARK_SANITIZERS STREQUAL "thread")
         return()
     endif()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         PROPERTIES LABELS ${label} TIMEOUT 240)
+    if(NOT arg_SCREENS)
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                             PROPERTIES LABELS ${label} TIMEOUT 240)
+    endif()
+    foreach(screen IN LISTS arg_SCREENS)
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                             TEST_PREFIX "${screen}."
+                             PROPERTIES LABELS ${label} TIMEOUT 240
+                                        ENVIRONMENT TESSMARK_TEST_SCREEN=${screen})
+    endforeach()
 endfunction()
 
 # tessmark_fuzzer(<name> [DEPENDS <target>...]): a libFuzzer target built from <name>_fuzz.cpp.

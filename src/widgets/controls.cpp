@@ -7,6 +7,11 @@
 #include <QTreeWidget>
 
 namespace tessmark {
+namespace {
+
+const char* const kButtonRow = "button_row";
+
+}  // namespace
 
 QString element(const QString& name, std::size_t index) {
     return name + '(' + QString::number(index) + ')';
@@ -30,8 +35,8 @@ void select_text(QLineEdit* box) {
     box->selectAll();
 }
 
-QTreeWidget* list_view(const QString& name, const QStringList& headings) {
-    auto* list = named<QTreeWidget>(name);
+ListView* list_view(const QString& name, const QStringList& headings) {
+    auto* list = named<ListView>(name);
     list->setHeaderLabels(headings);
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
@@ -52,6 +57,7 @@ void fit_columns(QTreeWidget* list) {
 QBoxLayout* button_row(std::initializer_list<QWidget*> trailing,
                        std::initializer_list<QWidget*> leading) {
     auto* row = new QHBoxLayout;
+    row->setObjectName(kButtonRow);
     for (QWidget* widget : leading) {
         row->addWidget(widget);
     }
@@ -60,6 +66,10 @@ QBoxLayout* button_row(std::initializer_list<QWidget*> trailing,
         row->addWidget(widget);
     }
     return row;
+}
+
+bool is_button_row(const QLayout* layout) {
+    return layout != nullptr && layout->objectName() == kButtonRow;
 }
 
 void set_bold(QWidget* widget) {

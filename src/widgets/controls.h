@@ -1,16 +1,18 @@
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
 #include <QLabel>
 #include <QString>
+#include <QTreeWidget>
 
 class QAbstractButton;
 class QBoxLayout;
 class QKeyEvent;
+class QLayout;
 class QLineEdit;
-class QTreeWidget;
 
 /// Small makers that give every form the same manners.
 namespace tessmark {
@@ -34,14 +36,39 @@ QLineEdit* short_box(const QString& name, int digits);
 /// Gives a box the focus, with all its text selected.
 void select_text(QLineEdit* box);
 
+/// A control that asks for at least `size` without insisting on it: where there is less room it
+/// gives way, down to its own minimum, and scrolls what it holds.
+template <class Control>
+class AskingFor : public Control {
+public:
+    void set_preferred_size(QSize size) {
+        preferred_ = size;
+        this->updateGeometry();
+    }
+    QSize sizeHint() const override { return Control::sizeHint().expandedTo(preferred_); }
+    /// Layouts ask this in place of the size hint's height where the contents wrap.
+    int heightForWidth(int width) const override {
+        const int height = Control::heightForWidth(width);
+        return height < 0 ? height : std::max(height, preferred_.height());
+    }
+
+private:
+    QSize preferred_;
+};
+
+using ListView = AskingFor<QTreeWidget>;
+
 /// A flat list with a heading for each column, in which one whole row is selected at a time.
-QTreeWidget* list_view(const QString& name, const QStringList& headings);
+ListView* list_view(const QString& name, const QStringList& headings);
 /// Widens the columns of a list to its headings and rows.
 void fit_columns(QTreeWidget* list);
 
-/// The row at the foot of a window: `leading` on the left, `trailing` on the right.
+/// The row at the foot of a window: `leading` on the left, `trailing` on the right. Placed last
+/// in a window's column, it stays in view while the rest of the window scrolls.
 QBoxLayout* button_row(std::initializer_list<QWidget*> trailing,
                        std::initializer_list<QWidget*> leading = {});
+/// Whether the layout was made by `button_row`.
+bool is_button_row(const QLayout* layout);
 
 void set_bold(QWidget* widget);
 

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "widgets/contents_scroller.h"
 #include "widgets/controls.h"
 
 namespace tessmark {
@@ -46,6 +47,17 @@ QSize large_enough(const QMdiSubWindow& frame, QSize size) {
         size.setHeight(std::max(size.height(), needed + border.top() + border.bottom()));
     }
     return size;
+}
+
+/// The room that the frame needs beyond its present size to show its contents without scrolling.
+QSize shortfall(const QMdiSubWindow& frame) {
+    QSize most(0, 0);
+    for (const ContentsScroller* scroller : frame.findChildren<ContentsScroller*>()) {
+        if (scroller->isVisibleTo(&frame)) {
+            most = most.expandedTo(scroller->shortfall());
+        }
+    }
+    return most;
 }
 
 /// Layouts that have never been shown keep the sizes of the texts that they were built with.
@@ -99,10 +111,16 @@ void WorkWindow::run_modal() {
     QEventLoop loop;
     end_modal_ = [&loop] { loop.quit(); };
     if (load()) {
+        const QSize wanted = sizeHint().expandedTo(preferred_size_);
+        const QSize size = wanted.boundedTo(screen()->availableSize());
         if (fixed_border_ && layout() != nullptr) {
-            layout()->setSizeConstraint(QLayout::SetFixedSize);
+            if (size == wanted) {
+                layout()->setSizeConstraint(QLayout::SetFixedSize);
+            } else {
+                setFixedSize(size);
+            }
         }
-        resize(sizeHint().expandedTo(preferred_size_));
+        resize(size);
         show();
     }
     loop.exec();
@@ -114,6 +132,10 @@ bool WorkWindow::load() {
     handle("Form_Load", PortUse::None, [this] { Form_Load(); });
     if (closing()) {
         return false;
+    }
+    if (!contents_wrapped_) {
+        contents_wrapped_ = true;
+        ContentsScroller::wrap(*this);
     }
     forget_cached_sizes(*this);
     QTimer::singleShot(0, this, [this] {
@@ -135,11 +157,15 @@ void WorkWindow::place_frame() {
     if (fixed_border_) {
         frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-        frame->layout()->setSizeConstraint(QLayout::SetFixedSize);
     }
-    const QSize wanted = frame->sizeHint().expandedTo(preferred_size_);
+    placed_hint_ = frame->sizeHint();
+    const QSize wanted = placed_hint_.expandedTo(preferred_size_);
     const QSize area = make_room(*frame->mdiArea(), wanted);
     const QSize size = large_enough(*frame, wanted.boundedTo(area));
+    if (fixed_border_) {
+        // The size that the window asks for, or the most that the client area allows.
+        frame->setFixedSize(size);
+    }
     const QSize spare = (area - size).expandedTo({0, 0});
     const QSize margin =
         preferred_position_
@@ -153,13 +179,25 @@ void WorkWindow::grow_with_contents() {
     if (frame == nullptr || !frame->isVisible() || frame->isMaximized() || frame->isMinimized()) {
         return;
     }
-    const QSize size = large_enough(*frame, frame->size());
-    if (size != frame->size()) {
-        const QSize spare = (make_room(*frame->mdiArea(), size) - size).expandedTo({0, 0});
-        frame->setGeometry(
-            {QPoint(std::min(frame->x(), spare.width()), std::min(frame->y(), spare.height())),
-             size});
+    // What the contents gained they ask for, and at least what they cannot do without. Qt may
+    // already have enlarged the frame for a larger minimum, beyond the client area.
+    const QSize hint = frame->sizeHint();
+    const QSize gain = (hint - placed_hint_).expandedTo({0, 0});
+    placed_hint_ = hint;
+    const QSize wanted =
+        fixed_border_ ? hint.expandedTo(preferred_size_)
+                      : large_enough(*frame, frame->size() + gain.expandedTo(shortfall(*frame)));
+    const QSize area = make_room(*frame->mdiArea(), wanted);
+    const QSize size = large_enough(*frame, wanted.boundedTo(area)).boundedTo(area);
+    if (size == frame->size()) {
+        return;
     }
+    if (fixed_border_) {
+        frame->setFixedSize(size);
+    }
+    const QSize spare = (area - size).expandedTo({0, 0});
+    frame->setGeometry(
+        {QPoint(std::min(frame->x(), spare.width()), std::min(frame->y(), spare.height())), size});
 }
 
 bool WorkWindow::event(QEvent* event) {

@@ -99,6 +99,8 @@ protected:
     /// Where to open in the client area, if there is room. Other windows open in its middle.
     void set_preferred_position(QPoint position) { preferred_position_ = position; }
     /// Sizes the window and places it in the client area. Call it again after a change of shape.
+    /// Where the client area cannot hold the window, even with the main window grown as far as the
+    /// screen allows, the window's contents scroll above its row of buttons.
     void place_frame();
     /// Takes the open window out of sight, or brings it back to the front.
     void set_frame_visible(bool visible);
@@ -131,8 +133,10 @@ private:
     QAbstractButton* cancel_button_ = nullptr;
     std::function<void()> end_modal_;
     QSize preferred_size_;
+    QSize placed_hint_;  ///< The frame's size hint when it was last sized.
     std::optional<QPoint> preferred_position_;
     bool fixed_border_ = false;
+    bool contents_wrapped_ = false;
     bool shown_ = false;
     bool close_pending_ = false;
     bool unload_begun_ = false;  ///< The unload step may still be letting events run.

@@ -8,12 +8,21 @@
 
 namespace {
 
-/// The platform without a display, given a screen like that of a small laptop.
+/// The platform without a display, given a screen like that of a small laptop, or the one that
+/// TESSMARK_TEST_SCREEN gives as "1600x1200@2": its size in pixels, and the scale.
 QString offscreen(const QString& folder) {
+    const QStringList screen = qEnvironmentVariable("TESSMARK_TEST_SCREEN").split('@');
+    if (screen.size() == 2) {
+        qputenv("QT_SCALE_FACTOR", screen[1].toLocal8Bit());
+    }
+    const QStringList size =
+        screen[0].isEmpty() ? QStringList{"1280", "800"} : screen[0].split('x');
     const QString file = folder + "/screen.json";
     tessmark::write_file_atomically(
         file,
-        tessmark::bytes_of(R"({"screens": [{"name": "test", "width": 1280, "height": 800}]})"));
+        tessmark::bytes_of(QString(R"({"screens": [{"name": "test", "width": %1, "height": %2}]})")
+                               .arg(size.value(0), size.value(1))
+                               .toStdString()));
     return "offscreen:configfile=" + file;
 }
 

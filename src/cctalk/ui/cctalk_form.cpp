@@ -27,18 +27,19 @@ int lines(const QWidget* widget, int count) {
 }
 
 /// Sizes a list and its columns for `widest` rows, which it does not keep. The window's size is
-/// thus known before the device's rows are.
-void size_for(QTreeWidget* list, std::initializer_list<QStringList> widest, int line_count) {
+/// thus known before the device's rows are. On a small screen the list gives way, and scrolls.
+void size_for(ListView* list, std::initializer_list<QStringList> widest, int line_count) {
     for (const QStringList& cells : widest) {
         (new QTreeWidgetItem(list, cells))->setCheckState(0, Qt::Checked);
     }
     list->header()->setStretchLastSection(false);
     fit_columns(list);
-    list->setMinimumSize(list->header()->length() + list->verticalScrollBar()->sizeHint().width() +
-                             2 * list->frameWidth(),
-                         lines(list, line_count));
+    list->set_preferred_size({list->header()->length() +
+                                  list->verticalScrollBar()->sizeHint().width() +
+                                  2 * list->frameWidth(),
+                              lines(list, line_count)});
     list->header()->setStretchLastSection(true);
-    list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     list->clear();
 }
 
@@ -89,13 +90,14 @@ QGroupBox* CcTalkForm::make_dataset() {
     heading->addWidget(lblCurRev, 1);
     heading->addWidget(Label7);
 
-    lvChannel =
+    ListView* channels =
         list_view("lvChannel", {GetString(Text::ColumnChannel), GetString(Text::ColumnData),
                                 GetString(Text::ColumnStatus), GetString(Text::ColumnMultiplier),
                                 GetString(Text::ColumnDecimalPointPosition),
                                 GetString(Text::ColumnValue), GetString(Text::ColumnNoteCount)});
     const QString last_channel = channel_name(kChannelCount);
-    size_for(lvChannel,
+    lvChannel = channels;
+    size_for(channels,
              {{last_channel, "WW0000A", GetString(Text::Enabled), {}, {}, "000000"},
               {{}, {}, GetString(Text::Inhibited)}},
              kChannelCount);
@@ -138,9 +140,10 @@ QGroupBox* CcTalkForm::make_events() {
     bar_code->addWidget(lblBarcode);
     bar_code->addWidget(txtBarcode);
 
-    lvlTotals = list_view("lvlTotals", {"Country", "Total Credit"});
-    size_for(lvlTotals, {}, kCurrencyCount + 3);
-    lvlTotals->setFixedHeight(lvlTotals->minimumHeight());
+    ListView* totals = list_view("lvlTotals", {"Country", "Total Credit"});
+    lvlTotals = totals;
+    size_for(totals, {}, kCurrencyCount + 3);
+    lvlTotals->setFixedHeight(lines(lvlTotals, kCurrencyCount + 3));
     lvlTotals->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     lblLastCredit = plain_label("lblLastCredit");
     set_bold(lblLastCredit);

@@ -12,6 +12,8 @@ namespace {
 /// The longest sensor name, with some air.
 constexpr int kNameWidth = 21;
 constexpr int kRowPadding = 5;
+/// What a list shows at the least, on a small screen.
+constexpr int kFewestRows = 4;
 
 int row_height(const QWidget* list) {
     return list->fontMetrics().height() + kRowPadding;
@@ -38,7 +40,7 @@ QTreeWidgetItem* add_result(QTreeWidget* list, const ResultRow& row) {
 }
 
 QTreeWidget* value_list(const QString& name, const QStringList& headings, int rows) {
-    QTreeWidget* list = list_view(name, headings);
+    ListView* list = list_view(name, headings);
     list->setAlternatingRowColors(true);
     const QFontMetrics metrics = list->fontMetrics();
     const int letter = metrics.horizontalAdvance('0');
@@ -51,8 +53,9 @@ QTreeWidget* value_list(const QString& name, const QStringList& headings, int ro
             list->headerItem()->setTextAlignment(column, Qt::AlignCenter);
         }
     }
-    list->setMinimumSize(width, rows * row_height(list) + list->header()->sizeHint().height() +
-                                    2 * list->frameWidth());
+    const int rim = list->header()->sizeHint().height() + 2 * list->frameWidth();
+    list->set_preferred_size({width, rows * row_height(list) + rim});
+    list->setMinimumSize(list->columnWidth(0), kFewestRows * row_height(list) + rim);
     return list;
 }
 

@@ -15,8 +15,8 @@ QTreeWidgetItem* add_row(QTreeWidget* list, const QStringList& cells);
 /// Adds a row with the sign of its verdict.
 QTreeWidgetItem* add_result(QTreeWidget* list, const ResultRow& row);
 
-/// A list with a name and then numbers in each row. It is as wide as its columns, and asks for the
-/// height of `rows` rows.
+/// A list with a name and then numbers in each row. It asks to be as wide as its columns and as
+/// high as `rows` rows, and gives way to a small screen down to its first column and a few rows.
 QTreeWidget* value_list(const QString& name, const QStringList& headings, int rows);
 /// Replaces the rows of a value list.
 void fill_list(QTreeWidget* list, const Table& table);

@@ -1,7 +1,7 @@
 #include "diagnostics/ui/automatic/auto_tests_form.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -51,13 +51,14 @@ AutoTestsForm::AutoTestsForm(QWidget* window)
     controls->addWidget(Frame2);
     controls->addWidget(List2, 1);
 
-    auto* layout = new QGridLayout(window);
-    layout->addLayout(controls, 0, 0);
-    layout->addWidget(lv2, 0, 1);
-    layout->addWidget(prg1, 1, 0);
-    layout->addLayout(button_row({bttnExit}), 1, 1);
-    layout->addWidget(List1, 2, 0, 1, 2);
-    layout->addWidget(make_status_bar(), 3, 0, 1, 2);
+    auto* upper = new QHBoxLayout;
+    upper->addLayout(controls);
+    upper->addWidget(lv2, 1);
+    auto* layout = new QVBoxLayout(window);
+    layout->addLayout(upper, 1);
+    layout->addWidget(List1);
+    layout->addLayout(button_row({bttnExit}, {prg1}));
+    layout->addWidget(make_status_bar());
     prg1->hide();
     List1->hide();
 }

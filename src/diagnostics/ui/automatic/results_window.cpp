@@ -1,6 +1,6 @@
 #include "diagnostics/ui/automatic/results_window.h"
 
-#include <QGridLayout>
+#include <QBoxLayout>
 #include <QPushButton>
 
 #include "diagnostics/ui/automatic/diagrams.h"
@@ -40,10 +40,12 @@ frmDiagResults::frmDiagResults(const TestBench& bench, Workspace& workspace)
     auto* diagrams = new QVBoxLayout;
     diagrams->addWidget(Picture1, 1);
     diagrams->addWidget(Picture2);
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(lvRes, 0, 0);
-    layout->addLayout(diagrams, 0, 1);
-    layout->addLayout(button_row({bttnclose}), 1, 0, 1, 2);
+    auto* upper = new QHBoxLayout;
+    upper->addWidget(lvRes);
+    upper->addLayout(diagrams);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(upper);
+    layout->addLayout(button_row({bttnclose}));
 
     set_default_buttons(bttnclose, bttnclose);
     on_click(bttnclose, [this] { unload(); });

@@ -71,6 +71,11 @@ QSize SensorPlot::sizeHint() const {
     return {line * 12, line * 9 / 2};
 }
 
+QSize SensorPlot::minimumSizeHint() const {
+    const int line = fontMetrics().height();
+    return {line * 7, line * 3};
+}
+
 void SensorPlot::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     const qreal line = fontMetrics().height();

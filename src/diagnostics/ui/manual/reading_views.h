@@ -23,6 +23,8 @@ public:
     const std::vector<std::uint8_t>& readings() const { return readings_; }
     Verdict verdict() const { return verdict_; }
     QSize sizeHint() const override;
+    /// Room for the name, the lamp and a flattened curve.
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -50,12 +50,10 @@ SensorsForm::SensorsForm(QWidget* window)
     frames->addWidget(make_results());
     frames->addWidget(make_live_view());
 
-    auto* foot = new QHBoxLayout;
-    foot->addWidget(pictures);
-    foot->addWidget(frameFail, 1);
-    foot->addStretch();
-    foot->addWidget(bttnTest, 0, Qt::AlignBottom);
-    foot->addWidget(bttnExit, 0, Qt::AlignBottom);
+    QBoxLayout* foot = button_row({bttnTest, bttnExit}, {pictures, frameFail});
+    foot->setStretchFactor(frameFail, 1);
+    foot->setAlignment(bttnTest, Qt::AlignBottom);
+    foot->setAlignment(bttnExit, Qt::AlignBottom);
 
     auto* layout = new QVBoxLayout(window);
     layout->addLayout(frames);
@@ -76,7 +74,7 @@ QWidget* SensorsForm::make_plots() {
 
 QWidget* SensorsForm::make_results() {
     auto* Frame3 = named<QGroupBox>("Frame3", GetString(Text::ColumnTestResult));
-    lv2->setMinimumWidth(lv2->fontMetrics().height() * 17);
+    lv2->setMinimumWidth(lv2->fontMetrics().height() * 12);
     (new QVBoxLayout(Frame3))->addWidget(lv2);
     return Frame3;
 }

@@ -33,8 +33,9 @@ QLabel* instruction(const QString& name, Text text) {
     return label;
 }
 
-QTabWidget* editor_tabs(const QString& name) {
-    auto* tabs = named<QTabWidget>(name);
+QTabWidget* editor_tabs(const QString& name, QSize room) {
+    auto* tabs = named<AskingFor<QTabWidget>>(name);
+    tabs->set_preferred_size(room);
     tabs->setUsesScrollButtons(false);
     // So that a box has checked its text before its page goes.
     tabs->tabBar()->setFocusPolicy(Qt::StrongFocus);

@@ -19,8 +19,9 @@ QIcon editor_image(const QString& key);
 QWidget* banner(const QString& name, QLabel* title);
 /// A label that wraps.
 QLabel* instruction(const QString& name, Text text);
-/// Tabs that all show at once, on pages with room for the lists.
-QTabWidget* editor_tabs(const QString& name);
+/// Tabs that all show at once, on pages with room for the lists. They ask for `room`, and give way
+/// to a smaller screen.
+QTabWidget* editor_tabs(const QString& name, QSize room = {});
 /// Adds a tab and gives the column of its page.
 QVBoxLayout* add_page(QTabWidget* tabs, const QString& caption);
 

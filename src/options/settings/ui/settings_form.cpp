@@ -27,7 +27,8 @@ SettingsForm::SettingsForm(QWidget* window)
       lblStart(plain_label("lblStart", GetString(Text::ClickGetData))),
       prg1(named<QProgressBar>("prg1")),
       lblDesc(plain_label("lblDesc", GetString(Text::TargetDetails))),
-      SSTab1(editor_tabs("SSTab1")),
+      // Room for the most options, so that the window keeps its size as they come and go.
+      SSTab1(editor_tabs("SSTab1", window->fontMetrics().height() * QSize(64, 34))),
       lvDetails(
           list_view("lvDetails", {GetString(Text::TargetItem), GetString(Text::TargetItemValue)})),
       lv1(list_view("lv1", {"Parameter", "Value"})),
@@ -40,8 +41,6 @@ SettingsForm::SettingsForm(QWidget* window)
     centre(new QVBoxLayout(frameStart), {lblStart, prg1});
     lvDetails->setHeaderHidden(true);
     add_pages();
-    // Room for the most options, so that the window keeps its size as they come and go.
-    SSTab1->setMinimumSize(window->fontMetrics().height() * QSize(64, 34));
 
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);

@@ -8,7 +8,7 @@
 namespace tessmark::zt {
 
 FileEditorForm::FileEditorForm(QWidget* window)
-    : SSTab1(editor_tabs("SSTab1")),
+    : SSTab1(editor_tabs("SSTab1", window->fontMetrics().height() * QSize(56, 28))),
       bttnOpenFile(named<QPushButton>("bttnOpenFile")),
       lvInterfaces(list_view("lvInterfaces", {GetString(Text::Interface)})),
       id003_caption(instruction("lblIns4", Text::ViewMx17Parameters)),
@@ -18,7 +18,6 @@ FileEditorForm::FileEditorForm(QWidget* window)
       exit(named<QPushButton>("bttnNav2", GetString(Text::EditorExit))),
       bttnSaveDataset(named<QPushButton>("bttnSaveDataset", GetString(Text::SaveModifiedDataset))) {
     add_pages();
-    SSTab1->setMinimumSize(window->fontMetrics().height() * QSize(56, 28));
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(banner("banner", plain_label("lblTitle", GetString(Text::ModifyZtFile))));
     layout->addWidget(SSTab1, 1);

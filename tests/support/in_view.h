@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+namespace tessmark::test {
+
+/// The controls of `window` that a user cannot bring into view: enabled buttons, spin boxes,
+/// combo boxes, edit boxes and sliders that lie, wholly or in part, outside the visible part of
+/// the client area (or, for a window of its own, of the screen), or that a control around them
+/// cuts off. A control inside a scrolling view counts as in view if it can be scrolled into it;
+/// the buttons of a window's row of buttons must be in view as they stand.
+QStringList controls_out_of_view(const QWidget& window);
+
+}  // namespace tessmark::test
