@@ -8,12 +8,20 @@
 
 namespace {
 
-/// The platform without a display, given a screen like that of a small laptop.
+/// The platform without a display, given a screen like that of a small laptop. At a QT_SCALE_FACTOR
+/// the screen has as many more pixels, so that windows have the same room.
 QString offscreen(const QString& folder) {
+    bool valid = false;
+    const double scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&valid);
+    const auto pixels = [&](int logical) {
+        return QString::number(qRound(logical * (valid ? scale : 1)));
+    };
     const QString file = folder + "/screen.json";
     tessmark::write_file_atomically(
         file,
-        tessmark::bytes_of(R"({"screens": [{"name": "test", "width": 1280, "height": 800}]})"));
+        tessmark::bytes_of(QString(R"({"screens": [{"name": "test", "width": %1, "height": %2}]})")
+                               .arg(pixels(1280), pixels(800))
+                               .toStdString()));
     return "offscreen:configfile=" + file;
 }
 
