@@ -35,11 +35,13 @@ QPoint centre_of(QTreeWidgetItem* item, int column) {
 }
 
 /// Names the labels and buttons that have less room than their texts need. With
-/// TESSMARK_CLIPPING=fail each of them also fails the test.
+/// TESSMARK_CLIPPING=fail each of them also fails the test. A text box scrolls its text, and its
+/// least size says nothing of that text.
 void report_clipped_controls(const QWidget* window, const QString& path) {
     const bool fails = qEnvironmentVariable("TESSMARK_CLIPPING") == "fail";
     for (const QWidget* control : window->findChildren<QWidget*>()) {
-        const bool has_text = !control->property("text").toString().isEmpty();
+        const bool has_text = qobject_cast<const QLineEdit*>(control) == nullptr &&
+                              !control->property("text").toString().isEmpty();
         const QSize lack = control->minimumSizeHint() - control->size();
         if (control->isVisible() && has_text && (lack.width() > 1 || lack.height() > 1)) {
             const QString line =
