@@ -276,16 +276,6 @@ void WindowTour::visit(const TourStop& stop, const WindowCheck& check) {
     stop.visit(*this);
 }
 
-void WindowTour::for_each_window_state(const WindowCheck& check) {
-    for (const TourStop& stop : stops()) {
-        if (main_window() != nullptr) {
-            prompts.answers.assign(4, Answer::No);
-            exit();
-        }
-        visit(stop, check);
-    }
-}
-
 void WindowTour::look_at(QWidget* window, const QString& label) {
     pause_for(20ms);
     QString state = stop_ + '-' + window->objectName();

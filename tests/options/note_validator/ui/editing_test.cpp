@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include "editor_test.h"
+#include "widgets/controls.h"
 
 namespace tessmark::test {
 namespace {
@@ -13,11 +14,12 @@ protected:
     /// How long the diagram's upper level is, in pixels.
     int high_level_length() {
         const QImage picture = find(editor, "Picture1")->grab().toImage();
+        const QColor trace = legible(QColor(192, 0, 0));
         int longest = 0;
         for (int y = 0; y < picture.height() / 2; ++y) {
             int length = 0;
             for (int x = 0; x < picture.width(); ++x) {
-                length += picture.pixelColor(x, y) == QColor(192, 0, 0) ? 1 : 0;
+                length += picture.pixel(x, y) == trace.rgb() ? 1 : 0;
             }
             longest = std::max(longest, length);
         }
