@@ -49,6 +49,13 @@ protected:
 
     QStringList results() { return rows_of(window("frmDiagResults"), "lvRes"); }
 
+    /// The results with that verdict.
+    QStringList results_with(Text verdict) {
+        QStringList rows = results();
+        rows.removeIf([&](const QString& row) { return !row.endsWith('|' + GetString(verdict)); });
+        return rows;
+    }
+
     /// The elements of both diagrams that have that verdict.
     std::vector<Element> lit(Verdict wanted) {
         std::vector<Element> elements;
@@ -96,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Newer, EachLayout, testing::Values(kZr5, kZr5Sync, kZr6
 
 TEST_P(EachLayout, AHealthyValidatorPasses) {
     QWidget* list = identify(GetParam());
-    EXPECT_THAT(rows_of(list, "lv1"), ElementsAre("Diagnostics"));
+    EXPECT_THAT(rows_of(list, "lv1"), ElementsAre(GetString(Text::DiagnosticsTitle)));
     tests = open_test(0, "frmAutoTests");
     ASSERT_TRUE(eventually([&] { return enabled(tests, "bttnRun"); }));
     EXPECT_FALSE(enabled(list, "bttnEnable"));
@@ -110,7 +117,7 @@ TEST_P(EachLayout, AHealthyValidatorPasses) {
     screenshot(tests, "auto-" + name());
     screenshot(window("frmDiagResults"), "passed-" + name());
     EXPECT_THAT(results(), SizeIs(has_stacker() ? 23 : 20));
-    EXPECT_EQ(results().filter("|OK"), results());
+    EXPECT_EQ(results_with(Text::ResultOk), results());
     EXPECT_THAT(lit(Verdict::Pass), SizeIs(has_stacker() ? 19 : 16));
     EXPECT_EQ(ask(&Program::commands), has_stacker() ? (Bytes{5, 6, 7, 5}) : (Bytes{5, 6}));
 
@@ -124,27 +131,27 @@ TEST_P(EachLayout, AHealthyValidatorPasses) {
 TEST_P(EachLayout, EachFaultyPartFailsItsOwnRowAndLamp) {
     struct Case {
         const char* part;
-        const char* row;
+        QString row;
         Element lamp;
     };
-    std::vector<Case> cases{{"x4-uv-through", "X4 UV Through|FAIL", Element::X4Ultraviolet},
-                            {"front-right", "Front Right|FAIL", Element::FrontRight}};
-    cases.push_back(has_stacker()
-                        ? Case{"stacker-home", "Stacker Home|FAIL", Element::StackerHome}
-                        : Case{"drive-reverse", "Reverse Drive slots|FAIL", Element::ReverseSlots});
-    if (is_sync()) {
-        cases.push_back(has_stacker()
-                            ? Case{"x1-red-through", "X1 Red Through|FAIL", Element::X1Red}
-                            : Case{"x3-red-through", "X3 Red Through|FAIL", Element::X3Red});
-    }
     start_with(GetParam());
     open_directly();
+    std::vector<Case> cases{{"x4-uv-through", "X4 UV Through", Element::X4Ultraviolet},
+                            {"front-right", "Front Right", Element::FrontRight}};
+    cases.push_back(has_stacker() ? Case{"stacker-home", "Stacker Home", Element::StackerHome}
+                                  : Case{"drive-reverse", GetString(Text::ReverseDriveSlots),
+                                         Element::ReverseSlots});
+    if (is_sync()) {
+        cases.push_back(has_stacker() ? Case{"x1-red-through", "X1 Red Through", Element::X1Red}
+                                      : Case{"x3-red-through", "X3 Red Through", Element::X3Red});
+    }
     for (const Case& faulty : cases) {
         device().command("faulty none");
         device().command(std::string("faulty ") + faulty.part);
         click(tests, "bttnRun");
         screenshot(window("frmDiagResults"), name() + '-' + faulty.part);
-        EXPECT_THAT(results().filter("FAIL"), ElementsAre(faulty.row));
+        EXPECT_THAT(results_with(Text::ResultFail),
+                    ElementsAre(faulty.row + ('|' + GetString(Text::ResultFail))));
         EXPECT_THAT(lit(Verdict::Fail), ElementsAre(faulty.lamp));
     }
     // After the failed position test, the paper went in by hand.
@@ -196,7 +203,8 @@ TEST_F(Automatic, AnEarlierBannerIsWithdrawnWhenTheNextCheckFails) {
         {.kind = FaultKind::ShortReply, .command = {0x30, 0x05, 0x15, 0x01, 0x40}, .length = 128});
     click(tests, "bttnInit");
     EXPECT_TRUE(prompts.has_said(Text::NoResponseToCalData));
-    EXPECT_EQ(text_of(window("frmCalibrationResults"), "lblPassFail"), "NO TEST");
+    EXPECT_EQ(text_of(window("frmCalibrationResults"), "lblPassFail"),
+              GetString(Text::ResultNoTest));
     EXPECT_THAT(rows_of(tests, "lv2"), IsEmpty());
     expect_nothing_allowed();
 }
@@ -241,7 +249,8 @@ TEST_F(Automatic, FirmwareThatCannotReportItsCalibrationIsNotJudgedOnTheOldOne) 
     device().command("paper off");
     click(tests, "bttnInit");
     EXPECT_TRUE(prompts.has_said(Text::CalibrationTimedOut));
-    EXPECT_EQ(text_of(window("frmCalibrationResults"), "lblPassFail"), "NO TEST");
+    EXPECT_EQ(text_of(window("frmCalibrationResults"), "lblPassFail"),
+              GetString(Text::ResultNoTest));
 }
 
 TEST_F(Automatic, APortThatWillNotOpenPassesNothing) {
@@ -251,7 +260,7 @@ TEST_F(Automatic, APortThatWillNotOpenPassesNothing) {
     device().unplug();
     click(tests, "bttnRun");
     EXPECT_THAT(results(), SizeIs(7));
-    EXPECT_EQ(results().filter("|NO TEST"), results());
+    EXPECT_EQ(results_with(Text::ResultNoTest), results());
     click(tests, "bttnExit");
     ASSERT_TRUE(closes("frmAutoTests"));
 
@@ -305,7 +314,7 @@ TEST_P(SecondRun, ShowsNoOkForWhatItDidNotMeasure) {
     start_with(kZr5);
     open_directly({.stacker_test = 5s});
     click(tests, "bttnRun");
-    ASSERT_THAT(results().filter("|OK"), SizeIs(23));
+    ASSERT_THAT(results_with(Text::ResultOk), SizeIs(23));
 
     sim::Fault fault = GetParam().fault;
     fault.command = Program::results_of(GetParam().test);
@@ -314,8 +323,8 @@ TEST_P(SecondRun, ShowsNoOkForWhatItDidNotMeasure) {
                          [&] { EXPECT_THAT(results(), IsEmpty()); });
     click(tests, "bttnRun");
     screenshot(window("frmDiagResults"), QString("unmeasured-%1").arg(GetParam().measured));
-    EXPECT_THAT(results().filter("|OK"), SizeIs(GetParam().measured));
-    EXPECT_THAT(results().filter("NO TEST"), testing::Not(IsEmpty()));
+    EXPECT_THAT(results_with(Text::ResultOk), SizeIs(GetParam().measured));
+    EXPECT_THAT(results_with(Text::ResultNoTest), testing::Not(IsEmpty()));
     EXPECT_THAT(lit(Verdict::Pass), SizeIs(std::min(GetParam().measured, 15)));
     EXPECT_THAT(progress().filter(GetString(Text::TestNotCompleted)), SizeIs(1));
     EXPECT_TRUE(enabled(tests, "bttnRun"));
@@ -341,11 +350,12 @@ TEST_F(Automatic, TheTicksDecideWhatRuns) {
                         .command = Program::results_of(Program::kLensTest),
                         .times = 3});
     click(tests, "bttnRun");
-    EXPECT_THAT(results().filter("|OK"), SizeIs(12));
-    EXPECT_EQ(results().last(), "Rear Flap|NO TEST");
+    EXPECT_THAT(results_with(Text::ResultOk), SizeIs(12));
+    EXPECT_EQ(results().last(), "Rear Flap|" + GetString(Text::ResultNoTest));
     const QString log = read_text(sandbox.program_file("auto_tests.log"));
     EXPECT_TRUE(log.contains(":   0     21     181     61     1  X1 Red Reflected"));
-    EXPECT_TRUE(log.contains(":   status: Lens sensor test: X1 Red Reflected"));
+    EXPECT_TRUE(
+        log.contains(":   status: " + GetString(Text::LensSensorTestPrefix) + " X1 Red Reflected"));
 }
 
 TEST_F(Automatic, WithoutPaperTheProgramGivesUp) {
@@ -356,9 +366,9 @@ TEST_F(Automatic, WithoutPaperTheProgramGivesUp) {
         [&] { return text_of(tests, "Text1") == GetString(Text::InsertCalibrationPaper); },
         [&] { screenshot(tests, "auto-paper"); });
     click(tests, "bttnRun");
-    EXPECT_THAT(progress(),
-                testing::IsSupersetOf({"No test paper entered", "Test abort - timeout"}));
-    EXPECT_FALSE(progress().contains("Test paper entered"));
+    EXPECT_THAT(progress(), testing::IsSupersetOf({GetString(Text::NoTestPaperEntered),
+                                                   GetString(Text::TestAbortTimeout)}));
+    EXPECT_FALSE(progress().contains(GetString(Text::TestPaperEntered)));
     EXPECT_EQ(open_window("frmDiagResults"), nullptr);
     EXPECT_TRUE(ask(&Program::program_runs));
 }
@@ -368,8 +378,8 @@ TEST_F(Automatic, ALensTestThatRunsOutOfTimeResetsTheValidator) {
     open_directly({.lens_test = 1s});
     device().command("paper off");
     click(tests, "bttnRun");
-    EXPECT_THAT(progress(),
-                testing::IsSupersetOf({"No test paper entered", "Validator re-setting"}));
+    EXPECT_THAT(progress(), testing::IsSupersetOf({GetString(Text::NoTestPaperEntered),
+                                                   GetString(Text::ValidatorResetting)}));
     EXPECT_EQ(ask(&Program::commands), (Bytes{5, 6, 4}));
     // The validator speaks GXP again, so Initialise goes straight to its question.
     click(tests, "bttnInit");
@@ -395,6 +405,11 @@ struct BadFile {
     const char* name;
     std::function<void(Bytes&)> change;  ///< None removes the file.
     const char* message;
+    bool about_ram = true;  ///< Whether the message is one about the RAM file.
+
+    QString said() const {
+        return about_ram ? GetString(Text::ErrorWithRamFile) + ' ' + message : message;
+    }
 };
 
 class WithBadFile : public Automatic, public testing::WithParamInterface<BadFile> {};
@@ -406,16 +421,13 @@ void point_outside(Bytes& file) {
 INSTANTIATE_TEST_SUITE_P(
     Beside, WithBadFile,
     testing::Values(
-        BadFile{"DiagRamZr60.ram", {}, "Error with RAM file OPEN_FILE_ERROR"},
-        BadFile{"DiagRamZr60.ram", [](Bytes& file) { file[6] = 'P'; },
-                "Error with RAM file DOWNLOAD_NOT_ALLOWED"},
-        BadFile{"DiagRamZr60.ram", [](Bytes& file) { file.pop_back(); },
-                "Error with RAM file READ_FILE_ERROR"},
-        BadFile{"DiagRamZr60.ram", [](Bytes& file) { file.back() ^= 1; },
-                "Error with RAM file READ_FILE_ERROR"},
-        BadFile{"zr601Index.ind", {}, "zr601Index.ind file"},
-        BadFile{"zr601Index.ind", [](Bytes& file) { file.clear(); }, "zr601Index.ind file"},
-        BadFile{"zr601Index.ind", point_outside, "in procedure FormatCalibrationData"}));
+        BadFile{"DiagRamZr60.ram", {}, "OPEN_FILE_ERROR"},
+        BadFile{"DiagRamZr60.ram", [](Bytes& file) { file[6] = 'P'; }, "DOWNLOAD_NOT_ALLOWED"},
+        BadFile{"DiagRamZr60.ram", [](Bytes& file) { file.pop_back(); }, "READ_FILE_ERROR"},
+        BadFile{"DiagRamZr60.ram", [](Bytes& file) { file.back() ^= 1; }, "READ_FILE_ERROR"},
+        BadFile{"zr601Index.ind", {}, "zr601Index.ind file", false},
+        BadFile{"zr601Index.ind", [](Bytes& file) { file.clear(); }, "zr601Index.ind file", false},
+        BadFile{"zr601Index.ind", point_outside, "in procedure FormatCalibrationData", false}));
 
 TEST_P(WithBadFile, NothingIsSentAndNothingAllowed) {
     start_with(kZr60);
@@ -426,7 +438,7 @@ TEST_P(WithBadFile, NothingIsSentAndNothingAllowed) {
     }
     expects_error_trap = QString(GetParam().message).contains("procedure");
     open_directly();
-    EXPECT_TRUE(prompts.has_said(GetParam().message));
+    EXPECT_TRUE(prompts.has_said(GetParam().said()));
     EXPECT_EQ(device().count({0x0B}), 0);
     expect_nothing_allowed();
 }
@@ -466,7 +478,7 @@ TEST_F(Automatic, ClosingEndsARunAndTheNextCheckEndsItsProgram) {
     EXPECT_TRUE(ask(&Program::program_runs));
 
     open_directly();
-    EXPECT_THAT(progress(), Contains("Resetting device"));
+    EXPECT_THAT(progress(), Contains(GetString(Text::ResettingDevice)));
     EXPECT_TRUE(enabled(tests, "bttnRun"));
 }
 

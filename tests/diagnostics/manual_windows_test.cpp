@@ -17,6 +17,9 @@ using Motion = sim::OlderDiagnostics::Motion;
 
 enum Row { kMotors, kLenses, kPositions, kCalibration, kFlap };
 
+constexpr int kX3ReflectedRed = 10;
+constexpr int kX4ThroughIr = 16;
+
 const Bytes kReadBlock{0x30, 0x05, 0x0C};
 const Bytes kLightAndRead{0x30, 0x05, 0x13, 0x05};
 
@@ -29,6 +32,46 @@ protected:
     }
 
     bool in_diagnostics_mode() { return ask(&sim::TestRig::in_diagnostics_mode); }
+
+    /// The rows of the lens test that end in that verdict.
+    QStringList lens_rows(QWidget* lenses, Text verdict) {
+        QStringList rows = rows_of(lenses, "lv2");
+        rows.removeIf([&](const QString& row) { return !row.endsWith(' ' + GetString(verdict)); });
+        return rows;
+    }
+
+    /// "X3 reflected Red Failed".
+    static QString lens_row(int slot, Text verdict) {
+        return make_sensor(slot).long_name() + ' ' + GetString(verdict);
+    }
+
+    /// A row of the position test: "   Rear sensor FAILED2".
+    static QString position_row(Text text, const char* number = "") {
+        return "   " + GetString(text) + number;
+    }
+
+    static constexpr std::array kPassed{Text::FrontSensorPassed, Text::StartSensorPassed,
+                                        Text::RearSensorPassed, Text::TimingSensorPassed};
+    static constexpr std::array kFailed{Text::FrontSensorFailed, Text::StartSensorFailed,
+                                        Text::RearSensorFailed, Text::TimingSensorFailed};
+
+    /// The rows of the position test that give one of those verdicts.
+    static QStringList position_rows(QWidget* positions, const std::array<Text, 4>& verdicts) {
+        QStringList rows = rows_of(positions, "lv1");
+        rows.removeIf([&](const QString& row) {
+            return std::none_of(verdicts.begin(), verdicts.end(), [&](Text verdict) {
+                return row.trimmed().startsWith(GetString(verdict));
+            });
+        });
+        return rows;
+    }
+
+    /// The rows of the calibration list that end in that verdict.
+    static QStringList calibration_rows(QWidget* calibration, Text verdict) {
+        QStringList rows = rows_of(calibration, "lv1");
+        rows.removeIf([&](const QString& row) { return !row.endsWith('|' + GetString(verdict)); });
+        return rows;
+    }
 
     /// The parameters of the light-and-read requests so far.
     std::vector<Bytes> readings_asked() {
@@ -52,10 +95,14 @@ INSTANTIATE_TEST_SUITE_P(Older, BothModels, testing::Values(Model::ZR3, Model::Z
 TEST_P(BothModels, ListsItsTestsAndExitLeavesDiagnosticsMode) {
     QWidget* list = identify({.model = GetParam(), .address = 5});
     screenshot(list, "diagnostics");
-    QStringList tests{"Motor Control", "Lens Sensor Test", "Position Sensor Test",
-                      "Calibration Data"};
+    QStringList tests;
+    for (const Text test : {Text::MotorControlButton, Text::LensSensorTestButton,
+                            Text::PositionSensorTestButton, Text::CalibrationDataButton}) {
+        tests << GetString(test);
+    }
     EXPECT_EQ(rows_of(list, "lv1"), is_zr3() ? tests << "Rear Flap" : tests);
-    EXPECT_EQ(list->windowTitle(), QString(is_zr3() ? "ZR3" : "ZR4") + " Validator Diagnostics");
+    EXPECT_EQ(list->windowTitle(),
+              QString(is_zr3() ? "ZR3 " : "ZR4 ") + GetString(Text::ValidatorDiagnostics));
     EXPECT_TRUE(in_diagnostics_mode());
     EXPECT_FALSE(is_enabled("mnuDiagnostics"));
 
@@ -128,7 +175,7 @@ TEST_P(BothModels, LensRunFailsExactlyTheBadSensorAndPlotsAll) {
     QWidget* lenses = open_test(kLenses, "frmSensors");
     EXPECT_FALSE(list->isVisible());
     click(lenses, "bttnTest");
-    EXPECT_THAT(rows_of(lenses, "lv2").filter("Passed"), SizeIs(18));
+    EXPECT_THAT(lens_rows(lenses, Text::SensorPassed), SizeIs(18));
     EXPECT_TRUE(visible(lenses, "Image3"));
     EXPECT_FALSE(visible(lenses, "frameFail"));
     // "X2 Through IR": a working drive of 110, and 50 more.
@@ -138,7 +185,8 @@ TEST_P(BothModels, LensRunFailsExactlyTheBadSensorAndPlotsAll) {
     device().command("faulty x3-red");
     click(lenses, "bttnTest");
     screenshot(lenses, "lenses");
-    EXPECT_THAT(rows_of(lenses, "lv2").filter("Failed"), ElementsAre("X3 reflected Red Failed"));
+    EXPECT_THAT(lens_rows(lenses, Text::SensorFailed),
+                ElementsAre(lens_row(kX3ReflectedRed, Text::SensorFailed)));
     for (int slot = 0; slot < kLensSensors; ++slot) {
         const auto* plot = find<SensorPlot>(lenses, QString("Picture2_%1").arg(slot));
         ASSERT_THAT(plot->readings(), SizeIs(64));
@@ -167,7 +215,8 @@ TEST_F(Manual, LensRunPassesNothingThatItDidNotRead) {
     device().add_fault(
         {.kind = FaultKind::ShortReply, .command = kLightAndRead, .nth = 8, .times = 1});
     click(lenses, "bttnTest");
-    EXPECT_THAT(rows_of(lenses, "lv2").filter("Failed"), ElementsAre("X2 reflected blue Failed"));
+    EXPECT_THAT(lens_rows(lenses, Text::SensorFailed),
+                ElementsAre(lens_row(1, Text::SensorFailed)));
 
     device().command("paper off");
     click(lenses, "bttnTest");
@@ -177,7 +226,7 @@ TEST_F(Manual, LensRunPassesNothingThatItDidNotRead) {
 
     device().command("paper on");
     const std::size_t before = readings_asked().size();
-    const when leave([&] { return !rows_of(lenses, "lv2").filter("Passed").isEmpty(); },
+    const when leave([&] { return !lens_rows(lenses, Text::SensorPassed).isEmpty(); },
                      [&] { click(lenses, "bttnExit"); });
     device().command("pace on");
     click(lenses, "bttnTest");
@@ -196,7 +245,7 @@ TEST_F(Manual, APortThatWillNotOpenPassesNothing) {
     click(lenses, "bttnTest");
     EXPECT_TRUE(prompts.has_said(Text::ErrorOpeningPort));
     EXPECT_FALSE(visible(lenses, "Image3"));
-    EXPECT_THAT(rows_of(lenses, "lv2").filter("Passed"), IsEmpty());
+    EXPECT_THAT(lens_rows(lenses, Text::SensorPassed), IsEmpty());
     click(lenses, "bttnExit");
     ASSERT_TRUE(closes("frmSensors"));
 
@@ -239,7 +288,7 @@ TEST_P(BothModels, PositionTestJudgesEachSensor) {
     identify({.model = GetParam()});
     QWidget* positions = open_test(kPositions, "frmTestPositon");
     click(positions, "bttnRun");
-    EXPECT_THAT(rows_of(positions, "lv1").filter("PASSED"), SizeIs(is_zr3() ? 4 : 5));
+    EXPECT_THAT(position_rows(positions, kPassed), SizeIs(is_zr3() ? 4 : 5));
     EXPECT_TRUE(visible(positions, "Image3"));
 
     for (const sim::Fault& fault :
@@ -260,16 +309,16 @@ TEST_P(BothModels, PositionTestJudgesEachSensor) {
     device().command("faulty timing");
     click(positions, "bttnRun");
     screenshot(positions, "positions");
-    EXPECT_THAT(rows_of(positions, "lv1").filter("FAILED"),
-                ElementsAre(is_zr3() ? "   Rear sensor FAILED" : "   Rear sensor FAILED2",
-                            "   Timing sensor FAILED"));
+    EXPECT_THAT(position_rows(positions, kFailed),
+                ElementsAre(position_row(Text::RearSensorFailed, is_zr3() ? "" : "2"),
+                            position_row(Text::TimingSensorFailed)));
     EXPECT_TRUE(visible(positions, "Image2") && visible(positions, "frameFail"));
     click(positions, "bttnOK");
     EXPECT_FALSE(visible(positions, "frameFail"));
 
     device().command("paper off");
     click(positions, "bttnRun");
-    EXPECT_THAT(rows_of(positions, "lv1"), ElementsAre("Front sensor timeout"));
+    EXPECT_THAT(rows_of(positions, "lv1"), ElementsAre(GetString(Text::FrontSensorTimeout)));
 }
 
 TEST_P(BothModels, MotorsObeyAndStopWhenTheWindowCloses) {
@@ -336,13 +385,15 @@ TEST_F(Manual, RearFlapFollowsItsSensorUntilItIsStopped) {
 TEST_P(BothModels, CalibrationIsShownExportedAndRenewed) {
     identify({.model = GetParam()});
     QWidget* calibration = open_test(kCalibration, "frmCalibration");
-    EXPECT_THAT(rows_of(calibration, "lv1").filter("PASS"), SizeIs(21));
+    EXPECT_THAT(calibration_rows(calibration, Text::CalibrationPass), SizeIs(21));
 
     const QString path = sandbox.file("values.csv");
     prompts.paths = {path, sandbox.file("no/such/folder.csv")};
     click(calibration, "bttnExport");
-    const std::string csv = ByteView(read_file(path)).text(0, 41);
-    EXPECT_EQ(csv, "X1 reflected blue,200,196,113,115,PASS,\r\n");
+    const QString csv = read_text(path);
+    EXPECT_TRUE(csv.startsWith(make_sensor(0).long_name() + ",200,196,113,115," +
+                               GetString(Text::CalibrationPass) + ",\r\n"))
+        << csv.toStdString();
     EXPECT_EQ(read_text(path).count(','), 21 * 6);
     click(calibration, "bttnExport");
     EXPECT_TRUE(prompts.has_said(Text::CalibrationNotExported));
@@ -356,8 +407,11 @@ TEST_P(BothModels, CalibrationIsShownExportedAndRenewed) {
     click(calibration, "bttnReinitialise");
     screenshot(calibration, "calibration");
     const QStringList rows = rows_of(calibration, "lv1");
-    EXPECT_EQ(rows.value(0), "X1 reflected blue|200|196|114|116|PASS");
-    EXPECT_THAT(rows.filter("FAIL"), ElementsAre("X4 Through IR|200|50|255|255|FAIL"));
+    EXPECT_EQ(rows.value(0),
+              make_sensor(0).long_name() + "|200|196|114|116|" + GetString(Text::CalibrationPass));
+    EXPECT_THAT(calibration_rows(calibration, Text::CalibrationFail),
+                ElementsAre(make_sensor(kX4ThroughIr).long_name() + "|200|50|255|255|" +
+                            GetString(Text::CalibrationFail)));
     EXPECT_TRUE(in_diagnostics_mode());
     EXPECT_FALSE(visible(calibration, "bttnGetData"));
     EXPECT_TRUE(enabled(calibration, "bttnExport"));
@@ -381,12 +435,13 @@ TEST_F(Manual, OldFirmwareIsAskedForItsCalibrationByHand) {
     ASSERT_TRUE(eventually([&] { return ask(&sim::TestRig::calibrations) == 1; }));
     click(calibration, "bttnGetData");
     screenshot(calibration, "calibration-get-data");
-    EXPECT_THAT(rows_of(calibration, "lv1").filter("PASS"), SizeIs(21));
+    EXPECT_THAT(calibration_rows(calibration, Text::CalibrationPass), SizeIs(21));
 
     device().add_fault({.kind = FaultKind::ShortReply, .command = kReadBlock, .length = 134});
     click(calibration, "bttnGetData");
     EXPECT_TRUE(prompts.has_said(Text::CommunicationErrorWithValidator));
-    EXPECT_THAT(rows_of(calibration, "lv1").filter("|0|0|0|0|FAIL"), SizeIs(21));
+    EXPECT_THAT(rows_of(calibration, "lv1").filter("|0|0|0|0|" + GetString(Text::CalibrationFail)),
+                SizeIs(21));
 
     device().with([](sim::Device& validator) { validator.state().firmware[6] = '4'; });
     click(calibration, "bttnReinitialise");

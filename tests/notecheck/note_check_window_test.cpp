@@ -67,8 +67,9 @@ TEST_P(NoteCheckOnEitherLink, ANoteIsReadCreditedCountedAndLogged) {
     set_checked(check, "chkLog", true);
     click(check, "bttnStart");
     EXPECT_TRUE(check->windowTitle().endsWith(encrypted() ? " - eGXP" : " - GXP"));
+    const auto channel = [](int number) { return numbered(Text::ChannelPrefix, number); };
     EXPECT_THAT(rows_of(check, "lvChannel"),
-                ElementsAre("Channel 1|5|0", "Channel 2|10|0", "Channel 3|20|0"));
+                ElementsAre(channel(1) + "|5|0", channel(2) + "|10|0", channel(3) + "|20|0"));
     EXPECT_TRUE(text_of(check, "device_panel").startsWith("ZT0060 4.08 "));
     EXPECT_EQ(text_of(check, "dataset_panel").toStdString(), device().state().dataset().code);
     EXPECT_FALSE(find(check, button_of(4))->isVisible());
@@ -80,8 +81,11 @@ TEST_P(NoteCheckOnEitherLink, ANoteIsReadCreditedCountedAndLogged) {
     EXPECT_THAT(stacked(), ElementsAre(3));
     const QString log = read_text(sandbox.program_file("ccTalk.log"));
     EXPECT_TRUE(log.contains(":    Ch 2 value  \t10  "));
-    EXPECT_TRUE(log.contains(encrypted() ? ":   RPLY<NOTE CREDIT GBP 20\r\n"
-                                         : ":    OK  CREDIT  3  STACKED \r\n"));
+    EXPECT_TRUE(log.contains(encrypted()
+                                 ? QString(":   RPLY<NOTE CREDIT GBP 20\r\n")
+                                 : QString(":    %1  %2  3  %3 \r\n")
+                                       .arg(GetString(Text::ReplyOk), GetString(Text::EventCredit),
+                                            GetString(Text::EventStacked))));
     for (const sim::Received& command : device().record().commands) {
         EXPECT_TRUE(command.data != Bytes{0x07} || command.encrypted == encrypted());
     }
@@ -183,7 +187,7 @@ TEST_P(NoteCheckOnEitherLink, AfterASilenceStopAndStartBringItBack) {
     device().clear_faults();
     click(check, "bttnStart");
     device().command("event safe-jam");
-    EXPECT_TRUE(replies("SAFE JAM"));
+    EXPECT_TRUE(replies(encrypted() ? "SAFE JAM" : GetString(Text::EventSafeJam)));
 }
 
 TEST_P(NoteCheckOnEitherLink, AClickAndACloseInTheMiddleOfAPollWaitForIt) {

@@ -104,13 +104,14 @@ TEST_P(CustomChannels, AreWhatIsProgrammedAndWhatIsSaved) {
         click(shown, "bttnChannels");
     };
     edit("bttnCancel");
-    EXPECT_EQ(rows_of(shown, "lvChannels").front(), "1|5|5|Enabled|EUR5 FRONT, EUR5 BACK");
+    const QString enabled = GetString(Text::Enabled);
+    EXPECT_EQ(rows_of(shown, "lvChannels").front(), "1|5|5|" + enabled + "|EUR5 FRONT, EUR5 BACK");
     edit("bttnOK");
     EXPECT_THAT(rows_of(shown, "lvChannels"),
-                ElementsAre("2|10|10|Inhibited|EUR10 FRONT, EUR10 BACK",
-                            "3|20|20|Enabled|EUR20 FRONT, EUR20 BACK",
-                            "4|50|50|Enabled|EUR50 FRONT, EUR50 BACK",
-                            "6|5|300|Enabled|EUR5 FRONT, EUR5 BACK"));
+                ElementsAre("2|10|10|" + GetString(Text::Inhibited) + "|EUR10 FRONT, EUR10 BACK",
+                            "3|20|20|" + enabled + "|EUR20 FRONT, EUR20 BACK",
+                            "4|50|50|" + enabled + "|EUR50 FRONT, EUR50 BACK",
+                            "6|5|300|" + enabled + "|EUR5 FRONT, EUR5 BACK"));
     EXPECT_TRUE(is_enabled("mnuOpenFirmware"));
 
     EXPECT_TRUE(programs(shown));
@@ -155,8 +156,9 @@ TEST_F(BulkDownload, ProgramsEachNewValidatorOnceAndListsIt) {
     EXPECT_TRUE(nothing_was_sent());
     screenshot(shown, "bulk");
     const QStringList rows = rows_of(shown, "lvResults");
-    EXPECT_TRUE(rows[0].contains("|101|ZR5|OK: "));
-    EXPECT_TRUE(rows[1].contains("|102|ZR60|FAIL: " + GetString(Text::FileNotCompatible)));
+    EXPECT_TRUE(rows[0].contains("|101|ZR5|" + GetString(Text::ResultOk) + ": "));
+    EXPECT_TRUE(rows[1].contains("|102|ZR60|" + GetString(Text::ResultFail) + ": " +
+                                 GetString(Text::FileNotCompatible)));
 
     click(shown, "bttnStop");
     EXPECT_TRUE(becomes_idle());

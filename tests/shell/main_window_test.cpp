@@ -80,7 +80,8 @@ TEST_F(MainWindow, AboutNamesTheLibrariesThatAnswer) {
                      [] {
                          QWidget* about = open_window("frmAbout");
                          screenshot(about, "about");
-                         EXPECT_EQ(text_of(about, "dllVersion"), "Corvalink.DLL version: 3.20");
+                         EXPECT_EQ(text_of(about, "dllVersion"),
+                                   GetString(Text::CorvalinkVersion) + " 3.20");
                          EXPECT_THAT(text_of(about, "Label2").toStdString(),
                                      testing::MatchesRegex("KB7: Serial dll: [0-9]+"));
                          click(about, "bttnOK");

@@ -49,6 +49,9 @@ protected:
         settings().set_number(setting::kCountryCodeOption, code.isEmpty() ? 0 : 2);
     }
     QString file_menu() { return find<QMenu>(main_window(), "mnuFile")->title().remove('&'); }
+
+    /// For the tests of how the language is chosen, which another language would decide.
+    static void choose_no_test_language() { qunsetenv("TESSMARK_TEST_LANGUAGE"); }
 };
 
 TEST_F(StartUp, EachLanguageIsChosenBySwitchByStoredChoiceAndByLocale) {
@@ -61,6 +64,7 @@ TEST_F(StartUp, EachLanguageIsChosenBySwitchByStoredChoiceAndByLocale) {
                      {"es", "es_MX", "Archivo"},
                      {"pt", "pt_BR", "Arquivo"},
                      {"ru", "ru_RU", "Файл"}};
+    choose_no_test_language();
     for (const auto& language : languages) {
         // Each way is tried against weaker ones that name another language.
         const bool german = QString(language.code) == "de";
@@ -82,6 +86,7 @@ TEST_F(StartUp, EachLanguageIsChosenBySwitchByStoredChoiceAndByLocale) {
 }
 
 TEST_F(StartUp, ALanguageThatCannotBeHadEndsInEnglish) {
+    choose_no_test_language();
     QFile::link(sandbox.program_file("libtessmark_de.so"),
                 sandbox.program_file("libtessmark_d.e.so"));
     for (const char* code : {"xx", "d.e", "platform"}) {
@@ -99,8 +104,9 @@ TEST_F(StartUp, ALanguageThatCannotBeHadEndsInEnglish) {
 
 TEST_F(StartUp, PortAndPlacementAreBackAfterARestart) {
     start({"-c", "9", "-t", "Line 3"});
-    EXPECT_EQ(main_window()->windowTitle(),
-              "Parvane Ltd     Tessmark      Version " + product_version() + "     Line 3");
+    EXPECT_EQ(main_window()->windowTitle(), "Parvane Ltd     Tessmark      " +
+                                                GetString(Text::Version) + ' ' + product_version() +
+                                                "     Line 3");
     main_window()->resize(600, 400);
     main_window()->move(40, 30);
     exit();
@@ -108,7 +114,7 @@ TEST_F(StartUp, PortAndPlacementAreBackAfterARestart) {
 
     start();
     EXPECT_EQ(text_of(main_window(), "port_panel"), "COM9");
-    EXPECT_EQ(text_of(main_window(), "address_panel"), "GXP address 0");
+    EXPECT_EQ(text_of(main_window(), "address_panel"), GetString(Text::GxpAddress) + " 0");
     EXPECT_EQ(QRect(main_window()->pos(), main_window()->size()), QRect(40, 30, 600, 400));
     main_window()->showMaximized();
     exit();
@@ -164,8 +170,8 @@ TEST_F(StartUp, ASecondCopyAsksUnlessItWasGivenAPortOrATitle) {
     EXPECT_FALSE(main_window()->isVisible());
     prompts.answers = {Answer::Yes};
     EXPECT_TRUE(start());
-    EXPECT_THAT(prompts.said(),
-                testing::Each("This program is already running.\r\nDo you want to run another?"));
+    EXPECT_THAT(prompts.said(), testing::Each(GetString(Text::AlreadyRunning) + "\r\n" +
+                                              GetString(Text::RunAnother)));
 }
 
 TEST_F(StartUp, TheDebugSwitchWritesTheBanner) {
@@ -188,7 +194,8 @@ TEST_F(StartUp, TheDebugSwitchWritesTheBanner) {
 
 TEST_F(StartUp, AMissingFileIsReported) {
     start({"notes.txt"});
-    EXPECT_EQ(prompts.said(), QStringList("File not found (File: notes.txt)"));
+    EXPECT_EQ(prompts.said(), QStringList(GetString(Text::FileNotFound) + " (" +
+                                          GetString(Text::File) + ": notes.txt)"));
 }
 
 }  // namespace

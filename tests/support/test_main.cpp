@@ -9,14 +9,21 @@
 namespace {
 
 /// The platform without a display, given a screen like that of a small laptop, or the one that
-/// TESSMARK_TEST_SCREEN gives as "1600x1200@2": its size in pixels, and the scale.
+/// TESSMARK_TEST_SCREEN gives as "1600x1200@2": its size in pixels, and the scale. Without it, at a
+/// QT_SCALE_FACTOR the screen has as many more pixels, so that windows have the same room.
 QString offscreen(const QString& folder) {
     const QStringList screen = qEnvironmentVariable("TESSMARK_TEST_SCREEN").split('@');
-    if (screen.size() == 2) {
-        qputenv("QT_SCALE_FACTOR", screen[1].toLocal8Bit());
+    if (!screen[0].isEmpty()) {
+        // The measured screen is the same whatever scale the rest of the run uses.
+        qputenv("QT_SCALE_FACTOR", screen.value(1, "1").toLocal8Bit());
     }
-    const QStringList size =
-        screen[0].isEmpty() ? QStringList{"1280", "800"} : screen[0].split('x');
+    bool valid = false;
+    const double scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&valid);
+    const auto pixels = [&](int logical) {
+        return QString::number(qRound(logical * (valid ? scale : 1)));
+    };
+    const QStringList size = screen[0].isEmpty() ? QStringList{pixels(1280), pixels(800)}
+                                                 : screen[0].split('x');
     const QString file = folder + "/screen.json";
     tessmark::write_file_atomically(
         file,

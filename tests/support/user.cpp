@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QTabWidget>
@@ -33,14 +34,23 @@ QPoint centre_of(QTreeWidgetItem* item, int column) {
     return list->visualRect(index).center();
 }
 
-/// Names the labels and buttons that have less room than their texts need.
+/// Names the labels and buttons that have less room than their texts need. With
+/// TESSMARK_CLIPPING=fail each of them also fails the test. A text box scrolls its text, and its
+/// least size says nothing of that text.
 void report_clipped_controls(const QWidget* window, const QString& path) {
+    const bool fails = qEnvironmentVariable("TESSMARK_CLIPPING") == "fail";
     for (const QWidget* control : window->findChildren<QWidget*>()) {
-        const bool has_text = !control->property("text").toString().isEmpty();
+        const bool has_text = qobject_cast<const QLineEdit*>(control) == nullptr &&
+                              !control->property("text").toString().isEmpty();
         const QSize lack = control->minimumSizeHint() - control->size();
         if (control->isVisible() && has_text && (lack.width() > 1 || lack.height() > 1)) {
-            append_line(path + ".clipped",
-                        control->objectName() + ": " + control->property("text").toString());
+            const QString line =
+                control->objectName() + ": " + control->property("text").toString();
+            append_line(path + ".clipped", line);
+            if (fails) {
+                ADD_FAILURE() << "clipped in " << QFileInfo(path).fileName().toStdString() << ": "
+                              << line.toStdString();
+            }
         }
     }
 }
@@ -50,6 +60,15 @@ void save_picture(QWidget* window, const QString& path) {
     report_clipped_controls(window, path);
     auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     (frame != nullptr ? frame : window)->grab().save(path + ".png");
+}
+
+/// The folder that TESSMARK_SCREENSHOTS names, made; empty without that variable.
+QString picture_folder() {
+    const QString folder = qEnvironmentVariable("TESSMARK_SCREENSHOTS");
+    if (!folder.isEmpty()) {
+        QDir().mkpath(folder);
+    }
+    return folder;
 }
 
 }  // namespace
@@ -168,12 +187,17 @@ QWidget* open_window(const QString& name) {
     return nullptr;
 }
 
+void picture(QWidget* window, const QString& name) {
+    if (const QString folder = picture_folder(); !folder.isEmpty()) {
+        save_picture(window, folder + '/' + name);
+    }
+}
+
 void screenshot(QWidget* window, const QString& name) {
-    const QString folder = qEnvironmentVariable("TESSMARK_SCREENSHOTS");
+    const QString folder = picture_folder();
     if (folder.isEmpty()) {
         return;
     }
-    QDir().mkpath(folder);
     save_picture(window, folder + '/' + name);
     for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
         const int current = tabs->currentIndex();

@@ -69,7 +69,10 @@ QWidget* open_window(const QString& name);
 
 /// Saves a picture of the window, one for each of its tabs, into the folder that
 /// TESSMARK_SCREENSHOTS names. Does nothing without that variable. Controls that are too small for
-/// their texts are listed in a ".clipped" file beside the picture.
+/// their texts are listed in a ".clipped" file beside the picture, and with TESSMARK_CLIPPING=fail
+/// they fail the test.
 void screenshot(QWidget* window, const QString& name);
+/// The same for the window as it is shown, without turning its tabs.
+void picture(QWidget* window, const QString& name);
 
 }  // namespace tessmark::test

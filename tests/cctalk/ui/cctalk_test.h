@@ -26,6 +26,9 @@ protected:
         start_with({.model = sim::Model::CcTalk});
     }
 
+    /// "Channel 3", as the lists and events name it.
+    static QString channel(int number) { return numbered(Text::ChannelPrefix, number); }
+
     template <class Action>
     auto validator(Action action) {
         return device().with<sim::CcTalkBus>([&](auto& bus) { return action(bus.validator); });

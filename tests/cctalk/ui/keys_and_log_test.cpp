@@ -18,7 +18,7 @@ protected:
             bills.bnv_key = bills.stored_bnv_key = {0, 9, 8, 7, 6, 5};
             bills.des_key = kDesKey;
         });
-        settings().set_text(setting::kCctLogEnable, "LOG ENABLE");
+        settings().set_text(setting::kCctLogEnable, GetString(Text::LogEnable));
         settings().set_text(setting::kCctLogFile, sandbox.file("bus.log"));
         open();
         EXPECT_THAT(prompts.said(), ElementsAre(GetString(Text::TrustedModeKeysRetrieved)));
@@ -198,18 +198,20 @@ TEST_F(CcTalkLog, SurvivesASilentSpellAndItsSettingsAreKept) {
     close();
 
     const QString log = read_text(path).remove('\r');
+    const QString validator = GetString(Text::BillValidator);
     const auto silence =
-        log.indexOf("Bill Validator reply:  No reply from Bill Validator, Timeout!");
+        log.indexOf(validator + " reply:  No reply from " + validator + ", Timeout!");
     EXPECT_EQ(log.count("Timeout!"), 2);
-    EXPECT_GT(log.indexOf("Host command: Route bill to Bill Validator. Data: 40 1 "), silence);
+    EXPECT_GT(log.indexOf("Host command: Route bill to " + validator + ". Data: 40 1 "), silence);
     EXPECT_THAT(log.toStdString(),
                 testing::ContainsRegex("^ \n\n[0-9:.]{12}\nHost command: Read buffered bill events "
-                                       "[^\n]*\nBill Validator reply: 1 11 "));
+                                       "[^\n]*\n" +
+                                       validator.toStdString() + " reply: 1 11 "));
 
     exit();
     start();
     open();
-    EXPECT_EQ(text_of(tool, "sb1(1)"), "LOG ENABLE");
+    EXPECT_EQ(text_of(tool, "sb1(1)"), GetString(Text::LogEnable));
     EXPECT_EQ(text_of(tool, "sb1(2)"), path);
     set_checked(tool, "chkLog", false);
     const QString before = read_text(path);
@@ -219,10 +221,10 @@ TEST_F(CcTalkLog, SurvivesASilentSpellAndItsSettingsAreKept) {
 }
 
 TEST_F(CcTalkLog, AMissingFolderOrAnUnusableFileIsReplaced) {
-    settings().set_text(setting::kCctLogEnable, "LOG ENABLE");
+    settings().set_text(setting::kCctLogEnable, GetString(Text::LogEnable));
     settings().set_text(setting::kCctLogFile, sandbox.file("gone/bus.log"));
     open();
-    EXPECT_EQ(text_of(tool, "sb1(1)"), "LOG DISABLE");
+    EXPECT_EQ(text_of(tool, "sb1(1)"), GetString(Text::LogDisable));
     EXPECT_TRUE(find<QCheckBox>(tool, "chkLog")->isChecked());
 
     prompts.paths = {sandbox.places().documents};

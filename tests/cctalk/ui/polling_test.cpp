@@ -51,14 +51,16 @@ TEST_F(CcTalkPolling, NotesAreCountedBetweenRunAndStop) {
                 ElementsAre(Bytes{231, 0x7F, 0x03}, Bytes{228, 255}, Bytes{227},
                             Bytes{231, 0x7F, 0x03}, Bytes{228, 1}, Bytes{230}, Bytes{227}));
     EXPECT_FALSE(master_inhibit() || find(tool, "bttnclose")->isEnabled());
-    EXPECT_THAT(events(), ElementsAre("Bill Validator reset"));
+    EXPECT_THAT(events(),
+                ElementsAre(GetString(Text::BillValidator) + GetString(Text::DeviceWasReset)));
 
     insert(3);
     ASSERT_TRUE(totals_become({"GB|20", "EU|0", "KW|0"}));
     insert(3);
     ASSERT_TRUE(totals_become({"GB|40", "EU|0", "KW|0"}));
-    EXPECT_THAT(events(), ElementsAre("Channel 3 note in escrow", "Channel 3 note stacked"));
-    EXPECT_EQ(text_of(tool, "lblLastCredit"), "Last credit: GB 20");
+    EXPECT_THAT(events(), ElementsAre(channel(3) + GetString(Text::NoteInEscrow),
+                                      channel(3) + GetString(Text::NoteStacked)));
+    EXPECT_EQ(text_of(tool, "lblLastCredit"), GetString(Text::LastCredit) + " GB 20");
     EXPECT_TRUE(rows_of(tool, "lvChannel")[2].endsWith("|20|2"));
     EXPECT_TRUE(eventually([&] { return lamp(3) == QColor(0, 128, 0); }));
 
@@ -126,8 +128,9 @@ TEST_F(CcTalkPolling, WithoutEscrowModeNotesAreStackedAndAHeldOneIsReturned) {
     insert(1);
     ASSERT_TRUE(eventually([&] { return events().size() == 4; }));
     EXPECT_THAT(events(), ElementsAre(GetString(Text::ValidatorNotInEscrowMode),
-                                      GetString(Text::NoNoteInEscrow), "Channel 1 note in escrow",
-                                      "Bill returned from Escrow"));
+                                      GetString(Text::NoNoteInEscrow),
+                                      channel(1) + GetString(Text::NoteInEscrow),
+                                      GetString(Text::BillReturnedFromEscrow)));
 }
 
 TEST_F(CcTalkPolling, InhibitsAreSetAndReadBackInAnyLanguage) {
@@ -185,7 +188,7 @@ TEST_F(CcTalkPolling, UnansweredQueriesChangeNoInhibitAndShowNoOldBarCode) {
     }
     run();
     EXPECT_FALSE(master_inhibit());
-    EXPECT_EQ(rows_of(tool, "lvChannel").filter("Enabled").size(), 9);
+    EXPECT_EQ(rows_of(tool, "lvChannel").filter(GetString(Text::Enabled)).size(), 9);
     device().command("ticket 0043");
     EXPECT_TRUE(eventually([&] { return text_of(tool, "txtBarcode").isEmpty(); }));
 }

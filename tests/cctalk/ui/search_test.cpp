@@ -25,8 +25,10 @@ class CcTalkModes : public CcTalkSearch,
 
 TEST_P(CcTalkModes, TheDeviceIsFoundIdentifiedAndPolled) {
     constexpr std::array kLinks{"checksum", "crc", "encrypted"};
-    constexpr std::array kNames{"Cctalk Un-encrypted 8 bit", "Cctalk Un-encrypted 16 bit",
-                                "Cctalk Encrypted"};
+    const QString plain = GetString(Text::CctalkUnencrypted) + ' ';
+    const std::array kNames{plain + GetString(Text::Checksum8Bit),
+                            plain + GetString(Text::Checksum16Bit),
+                            GetString(Text::CctalkEncrypted)};
     const auto [link, des] = GetParam();
     device().command(std::string("link ") + kLinks.at(link));
     device().command(des ? "des on" : "des off");
@@ -40,7 +42,7 @@ TEST_P(CcTalkModes, TheDeviceIsFoundIdentifiedAndPolled) {
     EXPECT_EQ(found().cctDev()->CatID, "Bill Validator");
     EXPECT_EQ(found().cctDev()->CommsRev, "147");
     EXPECT_EQ(found().cctDev()->MaskByeHigh[2], 0x03);
-    EXPECT_EQ(text_of(tool, "Label7"), QString(kNames.at(link)) + (des ? " - DES" : ""));
+    EXPECT_EQ(text_of(tool, "Label7"), kNames.at(link) + (des ? " - DES" : ""));
     EXPECT_EQ(text_of(tool, "lblCurRev"), "MIX01003");
     EXPECT_EQ(text_of(tool, "txtBNVKey"), "XXXXXX");
     EXPECT_FALSE(shows("bttnNewBNVKey") || shows("bttnNewDESKey"));
@@ -48,9 +50,11 @@ TEST_P(CcTalkModes, TheDeviceIsFoundIdentifiedAndPolled) {
     const QStringList rows = rows_of(tool, "lvChannel");
     const QString issue = des ? "" : "A";
     ASSERT_EQ(rows.size(), 9);
-    EXPECT_EQ(rows[0], "Channel 1|GB0005" + issue + "|Enabled|100|2|5|0");
-    EXPECT_EQ(rows[5], "Channel 6|EU0010" + issue + "|Inhibited|100|2|10|0");
-    EXPECT_EQ(rows[8], "Channel 10|KW0500" + issue + "|Enabled|1|3|0.5|0");
+    const QString enabled = GetString(Text::Enabled);
+    EXPECT_EQ(rows[0], channel(1) + "|GB0005" + issue + '|' + enabled + "|100|2|5|0");
+    EXPECT_EQ(rows[5],
+              channel(6) + "|EU0010" + issue + '|' + GetString(Text::Inhibited) + "|100|2|10|0");
+    EXPECT_EQ(rows[8], channel(10) + "|KW0500" + issue + '|' + enabled + "|1|3|0.5|0");
     EXPECT_TRUE(shows("Shape1(8)") && !shows("Shape1(7)"));
 
     run();
@@ -128,15 +132,17 @@ TEST_F(CcTalkSearch, CurrenciesThatDoNotFitAreReportedAndTheRestIsRead) {
     EXPECT_THAT(rows_of(tool, "lvlTotals"), ElementsAre("GB|0", "KW|0", "US|0"));
     run();
     insert(13);
-    EXPECT_TRUE(eventually(
-        [&] { return rows_of(tool, "lvChannel").back() == "Channel 13|JP0020|Enabled||||1"; }));
+    EXPECT_TRUE(eventually([&] {
+        return rows_of(tool, "lvChannel").back() ==
+               channel(13) + "|JP0020|" + GetString(Text::Enabled) + "||||1";
+    }));
 }
 
 TEST_F(CcTalkSearch, AShortReplyIsNotCompletedFromTheOneBefore) {
     device().add_fault(
         {.kind = FaultKind::ShortReply, .command = {157, 2}, .times = 1, .length = 3});
     open();
-    EXPECT_TRUE(rows_of(tool, "lvChannel")[1].startsWith("Channel 3|"));
+    EXPECT_TRUE(rows_of(tool, "lvChannel")[1].startsWith(channel(3) + '|'));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QTreeWidget>
 
+#include "options/channeltree/editor_variant.h"
+#include "services/texts.h"
 #include "support/user.h"
 
 /// What a user does in either of the two editor windows.
@@ -13,6 +15,16 @@ namespace tessmark::test {
 
 inline QTreeWidgetItem* tree_root(const QWidget* window) {
     return find<QTreeWidget>(window, "tv1")->topLevelItem(0);
+}
+
+/// A channel of the tree in the words of its window: "Channel 2 (EUR 10) Pulses: 10 (Inhibited)".
+inline QString channel_node(const zt::EditorVariant& variant, int channel, const QString& value,
+                            int pulses, bool inhibited = false) {
+    const QString node = QString("%1 (%2) %3: %4")
+                             .arg(numbered(variant.channel, channel), value,
+                                  variant.pulses ? GetString(*variant.pulses) : "Pulses")
+                             .arg(pulses);
+    return inhibited ? node + ' ' + GetString(variant.inhibited) : node;
 }
 
 inline QStringList channel_nodes(const QWidget* window) {

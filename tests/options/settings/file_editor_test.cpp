@@ -83,13 +83,15 @@ TEST_F(FileEditor, EditsUnderAMultiplierSurviveASave) {
     EXPECT_FALSE(find<QAction>(menu, "mnuZTChangeCountry")->isEnabled());
     EXPECT_FALSE(find<QAction>(menu, "mnuZtChannel0")->isEnabled());
     EXPECT_EQ(find<QMenu>(menu, "mnuChangeChannel")->title(),
-              "Change Channel 2 (EUR 10) Pulses: 10 to:");
+              GetString(Text::EditorChange) + ' ' + channel_node(zt::kFileEditor, 2, "EUR 10", 10) +
+                  ' ' + GetString(Text::To) + ':');
     screenshot(menu, "menu");
     close_menu(menu);
     use_menu(editor, 1, "mnuZtChannel6");
     use_menu(editor, 0, "mnuZTChangeDenom");
     enter(editor, "txtSetDenom", "256");
-    EXPECT_THAT(prompts.said(), ElementsAre("256 is out of range. Range is [1, 255]"));
+    EXPECT_THAT(prompts.said(),
+                ElementsAre("256 " + GetString(Text::OutOfRangeRangeIs) + " [1, 255]"));
     EXPECT_EQ(text_of(editor, "txtSetDenom"), "5");
     enter(editor, "txtSetDenom", "255");
     screenshot(editor, "file");
@@ -116,10 +118,12 @@ TEST_F(FileEditor, EditsUnderAMultiplierSurviveASave) {
     EXPECT_THAT(validator.dataset().values, ElementsAre(255, 0, 20, 50, 0, 0, 10));
     EXPECT_EQ(ByteView(saved).be16(ByteView(saved).be32(58) + 228), 0x0840);
     open(saved);
-    EXPECT_THAT(channel_nodes(editor), Contains("Channel 7 (EUR 10000) Pulses: 10"));
+    EXPECT_THAT(channel_nodes(editor), Contains(channel_node(zt::kFileEditor, 7, "EUR 10000", 10)));
     EXPECT_THAT(rows_of(editor, "lvCct"), Contains("7|EU0010A|50.00"));
     EXPECT_THAT(rows_of(editor, "lvMDB"),
-                ElementsAre("Country code|0840", "Value Multiplier|9999", "Dec Place|2"));
+                ElementsAre(GetString(Text::EditorCountryCode) + "|0840",
+                            GetString(Text::EditorValueMultiplier) + "|9999",
+                            GetString(Text::EditorDecimalPlace) + "|2"));
     EXPECT_EQ(text_of(editor, "txtPulse0") + ' ' + text_of(editor, "txtPulse1"), "100 20");
 }
 
@@ -144,10 +148,11 @@ TEST_F(FileEditor, EditsOfFullValuesSurviveASave) {
     close();
 
     open(saved);
-    EXPECT_THAT(
-        channel_nodes(editor),
-        ElementsAre("Channel 2 (EUR 10) Pulses: 10 (Inhibited)", "Channel 3 (EUR 20) Pulses: 20",
-                    "Channel 4 (EUR 50) Pulses: 50", "Channel 16 (HUF 300000) Pulses: 40000"));
+    EXPECT_THAT(channel_nodes(editor),
+                ElementsAre(channel_node(zt::kFileEditor, 2, "EUR 10", 10, true),
+                            channel_node(zt::kFileEditor, 3, "EUR 20", 20),
+                            channel_node(zt::kFileEditor, 4, "EUR 50", 50),
+                            channel_node(zt::kFileEditor, 16, "HUF 300000", 40000)));
 }
 
 TEST_F(FileEditor, TheVersionOfAFileDecidesWhatIsOffered) {
@@ -169,7 +174,8 @@ TEST_F(FileEditor, TheVersionOfAFileDecidesWhatIsOffered) {
         EXPECT_TRUE(is_offered(editor, control)) << control;
     }
     EXPECT_FALSE(is_offered(editor, "lvInterfaces"));
-    EXPECT_THAT(rows_of(editor, "lvID003"), Contains("Channel 2|62 62 0A 00"));
+    EXPECT_THAT(rows_of(editor, "lvID003"),
+                Contains(numbered(zt::kFileEditor.id003_channel, 2) + "|62 62 0A 00"));
 }
 
 TEST_F(FileEditor, ADamagedFileGivesAMessageAndCannotBeSaved) {
@@ -182,13 +188,14 @@ TEST_F(FileEditor, ADamagedFileGivesAMessageAndCannotBeSaved) {
         return file;
     };
     const auto cut = [&](std::size_t size) { return ByteView(whole).slice(0, size).to_bytes(); };
-    for (const auto& [file, message] : {std::pair{changed(1), "is not a valid PRV download file"},
-                                        {changed(table + 5), "configuration data not vaid"},
-                                        {cut(table + 400), "procedure LoadZTFileData"},
-                                        {cut(whole.size() - 1), "procedure LoadZTFileData"}}) {
+    for (const auto& [file, message] :
+         {std::pair{changed(1), GetString(Text::NotADownloadFile)},
+          {changed(table + 5), GetString(Text::ConfigurationDataNotValid)},
+          {cut(table + 400), QString("procedure LoadZTFileData")},
+          {cut(whole.size() - 1), QString("procedure LoadZTFileData")}}) {
         prompts.messages.clear();
         open(file);
-        EXPECT_TRUE(prompts.has_said(message)) << message;
+        EXPECT_TRUE(prompts.has_said(message)) << message.toStdString();
         EXPECT_EQ(tree_root(editor), nullptr);
         prompts.paths = {sandbox.file("in.zt1")};
         click(editor, "bttnSaveDataset");

@@ -60,7 +60,7 @@ TEST_F(RealMessageBoxes, AConfirmedDuplicateReturnsTheFocusToTheTree) {
     use_menu(editor, 0, "mnuZTChangeDenom");
     prompts.answers = {Answer::Yes};
     EXPECT_EQ(boxes_for([&] { enter(editor, "txtSetDenom", "10"); }), 1);
-    EXPECT_EQ(channel_nodes(editor).front(), "Channel 1 (GBP 10) Pulses: 5");
+    EXPECT_EQ(channel_nodes(editor).front(), channel_node(zt::kDeviceEditor, 1, "GBP 10", 5));
     EXPECT_TRUE(find(editor, "tv1")->hasFocus());
 }
 

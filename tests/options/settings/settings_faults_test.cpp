@@ -89,9 +89,9 @@ TEST_F(SettingsFaults, AMultiplierTooLargeForItsBoxIsMentionedOnceAndKept) {
     click_cell(editor, "lvMDB", 1, 1);
     enter(editor, "txtMDB", "65000");
     EXPECT_THAT(prompts.said(), ElementsAre("Please enter a valid value [1,255].",
-                                            "65000 is not a valid value setting."));
+                                            "65000 " + GetString(Text::TargetInvalidValueSetting)));
     EXPECT_EQ(text_of(editor, "txtGXPMult"), "");
-    EXPECT_EQ(channel_nodes(editor).front(), "Channel 1 (GBP 5000) Pulses: 5");
+    EXPECT_EQ(channel_nodes(editor).front(), channel_node(zt::kDeviceEditor, 1, "GBP 5000", 5));
 }
 
 TEST_F(SettingsFaults, ADeviceThatDemandsEncryptionIsReadOnTheCurrentPort) {
@@ -114,7 +114,8 @@ TEST_F(SettingsFaults, ABrokenDownloadIsNamedAndCanBeTriedAgain) {
     device().add_fault({.kind = FaultKind::Unplug, .step = sim::Step::Block, .nth = 2});
     click(editor, "bttnUpdate");
     ASSERT_TRUE(says(Text::TargetDownloadError));
-    EXPECT_THAT(prompts.said(), ElementsAre("Download error DATA_TRANSFER_FAIL"));
+    EXPECT_THAT(prompts.said(),
+                ElementsAre(GetString(Text::DownloadError) + " DATA_TRANSFER_FAIL"));
     EXPECT_EQ(updates(), 0);
 
     device().replug();

@@ -22,6 +22,11 @@ protected:
         ASSERT_TRUE(is_ready());
     }
 
+    /// The row of the details list that names the interface.
+    static QString interface(const QString& code) {
+        return GetString(Text::Interface) + '|' + code;
+    }
+
     bool is_ready() const { return !find(editor, "frameStart")->isVisible(); }
     bool can_apply() const { return find(editor, "bttnUpdate")->isEnabled(); }
 

@@ -15,10 +15,11 @@ TEST_F(SettingsWindow, AZT30KeepsItsNewInterfaceOptionsAndChannels) {
     open_for({.model = Model::ZT30});
     EXPECT_FALSE(can_apply());
     EXPECT_FALSE(is_enabled("mnuModifyZTDataset"));
-    EXPECT_EQ(editor->windowTitle(), "ZT Target Settings for ZT30");
+    EXPECT_EQ(editor->windowTitle(), GetString(Text::ZtTargetSettings) + " for ZT30");
     EXPECT_THAT(rows_of(editor, "lvDetails"),
-                ElementsAre("Firmware Version|ZT0030 4.08 1507 000 ", "Dataset Version|GBP01201",
-                            "Serial Number|4210773", "Interface|GXP"));
+                ElementsAre(GetString(Text::FirmwareVersion) + "|ZT0030 4.08 1507 000 ",
+                            GetString(Text::DatasetVersion) + "|GBP01201",
+                            GetString(Text::TargetSerialNumber) + "|4210773", interface("GXP")));
 
     check_interface("CCT");
     for (const char* box : {"chkcctPlain0", "chkCctBit0", "chkDESActive", "chkEscrowTimeout",
@@ -53,12 +54,13 @@ TEST_F(SettingsWindow, AZT30KeepsItsNewInterfaceOptionsAndChannels) {
     EXPECT_THAT(dataset.security, ElementsAre(2, 4, 2, 0, 0, 0, 0, 0, 2));
 
     open();
-    EXPECT_THAT(channel_nodes(editor), ElementsAre("Channel 1 (CHF 7) Pulses: 300",
-                                                   "Channel 2 (CHF 10) Pulses: 10 (Inhibited)",
-                                                   "Channel 9 (CHF 20) Pulses: 20"));
-    EXPECT_THAT(rows_of(editor, "lvDetails"), Contains("Interface|CCT"));
+    EXPECT_THAT(channel_nodes(editor),
+                ElementsAre(channel_node(zt::kDeviceEditor, 1, "CHF 7", 300),
+                            channel_node(zt::kDeviceEditor, 2, "CHF 10", 10, true),
+                            channel_node(zt::kDeviceEditor, 9, "CHF 20", 20)));
+    EXPECT_THAT(rows_of(editor, "lvDetails"), Contains(interface("CCT")));
     EXPECT_THAT(rows_of(editor, "lvCct"), Contains("9|GB0020A|20.00"));
-    EXPECT_THAT(rows_of(editor, "lvMDB"), Contains("Country Code|0840"));
+    EXPECT_THAT(rows_of(editor, "lvMDB"), Contains(GetString(Text::TargetCountryCode) + "|0840"));
     for (const char* box : {"chkcctPlain0", "chkCctBit0", "chkDESActive", "chkStrim"}) {
         EXPECT_TRUE(is_checked(editor, box)) << box;
     }
@@ -118,7 +120,8 @@ TEST_F(SettingsWindow, AZR61WithCC5HasTwoPayoutsAndALedgerBox) {
     EXPECT_FALSE(is_offered(editor, "chk16bits0"));
     type(editor, "txtAddr1", "300");
     type(editor, "txtVal1", "65535");
-    EXPECT_THAT(prompts.said(), ElementsAre("Address is out of range. Range is [1,255]"));
+    EXPECT_THAT(prompts.said(), ElementsAre(GetString(Text::Address) + ' ' +
+                                            GetString(Text::OutOfRangeRangeIs) + " [1,255]"));
     click_cell(editor, "lstChannelRoute", 2);
     // A redraw of the channels must not cost the payout its edits.
     use_menu(editor, 0, "mnuZtChannel16");
@@ -201,10 +204,9 @@ TEST_F(SettingsWindow, WhatCannotBeAppliedIsSaidBeforeTheTabsLock) {
     type(editor, "txtGXPAddress", "79");
     type(editor, "txteePulse2", "0.4");
     press(editor, "txteePulse2", Qt::Key_Return);
-    EXPECT_THAT(
-        prompts.said(),
-        ElementsAre("Address value invalid.\r\nValidator address values are 0,1 or 80 to 95 inc.",
-                    "0.4 out of range. Values must be between 1 and 255"));
+    EXPECT_THAT(prompts.said(), ElementsAre(GetString(Text::AddressValueInvalid) + "\r\n" +
+                                                GetString(Text::ValidatorAddressValues),
+                                            "0.4 " + GetString(Text::OutOfRange1To255)));
     EXPECT_EQ(text_of(editor, "txteePulse2"), "1");
 
     type(editor, "txtCCTAddress", "");

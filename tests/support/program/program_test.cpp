@@ -40,11 +40,14 @@ void ProgramTest::attach(const sim::Options& options, const QString& kind) {
 
 bool ProgramTest::start(const QStringList& arguments) {
     const QString language = qEnvironmentVariable("TESSMARK_TEST_LANGUAGE");
+    const bool chosen =
+        std::any_of(arguments.begin(), arguments.end(),
+                    [](const QString& argument) { return argument.startsWith("-l"); });
     main_window_.reset();
     session_ = std::make_unique<Session>(sandbox.places(), prompts);
     main_window_ = std::make_unique<MDIFrm1>(*session_);
     const bool runs = main_window_->start(
-        language.isEmpty() ? arguments : QStringList{"-l", language} + arguments);
+        language.isEmpty() || chosen ? arguments : QStringList{"-l", language} + arguments);
     process_events();
     return runs;
 }

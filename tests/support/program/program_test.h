@@ -25,7 +25,7 @@ namespace test {
 ///     trigger("mnuOptions");
 ///     click(window("frmOptions"), "bttnFindAddress");
 ///
-/// TESSMARK_TEST_LANGUAGE runs it in another language, for screenshots.
+/// TESSMARK_TEST_LANGUAGE runs it in another language, unless the test chooses one itself.
 class ProgramTest : public testing::Test {
 protected:
     static constexpr int kPort = 7;

@@ -33,8 +33,6 @@ public:
 
     /// Starts the program beside the stop's validator and calls `check` on every state shown.
     void visit(const TourStop& stop, const WindowCheck& check);
-    /// Visits every stop in turn, in one program after another.
-    void for_each_window_state(const WindowCheck& check);
 
     /// Calls the check on the window as shown, and again with each other tab of it in front.
     void look_at(QWidget* window, const QString& label = {});

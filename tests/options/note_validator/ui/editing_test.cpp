@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include "editor_test.h"
+#include "widgets/controls.h"
 
 namespace tessmark::test {
 namespace {
@@ -13,11 +14,12 @@ protected:
     /// How long the diagram's upper level is, in pixels.
     int high_level_length() {
         const QImage picture = find(editor, "Picture1")->grab().toImage();
+        const QColor trace = legible(QColor(192, 0, 0));
         int longest = 0;
         for (int y = 0; y < picture.height() / 2; ++y) {
             int length = 0;
             for (int x = 0; x < picture.width(); ++x) {
-                length += picture.pixelColor(x, y) == QColor(192, 0, 0) ? 1 : 0;
+                length += picture.pixel(x, y) == trace.rgb() ? 1 : 0;
             }
             longest = std::max(longest, length);
         }
@@ -30,33 +32,33 @@ TEST_P(ZrFamilies, AMovedChannelAndNewPulsesAreThereAfterReopening) {
     open_editor();
     screenshot(editor, is_older() ? "options-zr4" : "options-zr5");
     EXPECT_FALSE(is_enabled("mnuSetCurOptions"));
-    EXPECT_EQ(text_of(editor, "lblSerial"), "Serial Number  4210773");
-    EXPECT_EQ(text_of(editor, "lblFaceNum"), "Faces in set:   6");
+    EXPECT_EQ(text_of(editor, "lblSerial"), GetString(Text::SerialNumber) + "  4210773");
+    EXPECT_EQ(text_of(editor, "lblFaceNum"), GetString(Text::FacesInSet) + ":   6");
     const int drawn = high_level_length();
     EXPECT_GT(drawn, 50);
     type(editor, "txtHighPulse", "200");
     EXPECT_GT(high_level_length(), drawn);
 
     type(editor, "txtVal(1)", "11");
-    choose(editor, "Combo1", "Channel 2");
-    choose(editor, "Combo2", "Channel 7");
-    choose(editor, "Combo1", "Channel 3");
+    choose(editor, "Combo1", channel(2));
+    choose(editor, "Combo2", channel(7));
+    choose(editor, "Combo1", channel(3));
     EXPECT_EQ(text_of(editor, "txtPulses"), "20");
     type(editor, "txtPulses", "290");
     click(editor, "UpDown1(1)Up");
     type(editor, "txtPulses", "");
     click(editor, "UpDown1(0)Down");
-    choose(editor, "Combo1", "Channel 1");
-    choose(editor, "Combo2", "Inhibit");
+    choose(editor, "Combo1", channel(1));
+    choose(editor, "Combo2", GetString(Text::Inhibit));
     apply();
     EXPECT_TRUE(is_enabled("mnuSetCurOptions"));
     EXPECT_THAT(device().state().dataset().values, ElementsAre(5, 0, 20, 0, 0, 0, 11));
     EXPECT_FALSE(device().state().software_error);
 
     open_editor();
-    EXPECT_THAT(rows_of(editor, "tv1"), ElementsAre("Channel 1    Value: GBP5     Pulses: 5",
-                                                    "Channel 3    Value: GBP20     Pulses: 300",
-                                                    "Channel 7    Value: GBP10     Pulses: 10"));
+    EXPECT_THAT(rows_of(editor, "tv1"),
+                ElementsAre(channel_node(1, "GBP5", 5), channel_node(3, "GBP20", 300),
+                            channel_node(7, "GBP10", 10)));
     QString face = find<QTreeWidget>(editor, "tv1")->topLevelItem(0)->child(1)->text(0);
     EXPECT_EQ(face.remove(' '), "GBP5BACK(Inhibit)");
     EXPECT_EQ(text_of(editor, "txtHighPulse"), "200");
@@ -168,19 +170,19 @@ TEST_F(ZrEditorTest, ChannelsAreNotMergedAndARemovedOneLosesItsValue) {
     connect_to(Model::ZR5, "CCT");
     open_editor();
     const QStringList channels = rows_of(editor, "tv1");
-    choose(editor, "Combo1", "Channel 2");
+    choose(editor, "Combo1", channel(2));
     press(editor, "Combo2", Qt::Key_R);
     find<QComboBox>(editor, "Combo2")->hidePopup();
-    choose(editor, "Combo2", "Channel 3");
-    choose(editor, "Combo2", "Channel 2");
+    choose(editor, "Combo2", channel(3));
+    choose(editor, "Combo2", channel(2));
     EXPECT_THAT(take_messages(), ElementsAre(GetString(Text::ChannelMergeNotSupported),
                                              "2 " + GetString(Text::ChannelMovedOntoItself)));
     EXPECT_EQ(rows_of(editor, "tv1"), channels);
     EXPECT_EQ(text_of(editor, "Combo1"), "");
 
-    choose(editor, "Combo1", "Channel 2");
-    choose(editor, "Combo2", "Remove");
-    EXPECT_EQ(rows_of(editor, "lvCctalk").at(1), "Channel 2|GB0000A");
+    choose(editor, "Combo1", channel(2));
+    choose(editor, "Combo2", GetString(Text::Remove));
+    EXPECT_EQ(rows_of(editor, "lvCctalk").at(1), channel(2) + "|GB0000A");
     Contents before = contents();
     apply();
     EXPECT_EQ(changes_since(before), (Contents{{"record 2", 0},

@@ -56,6 +56,15 @@ protected:
     }
 
     bool is_older() { return device().state().hardware.family == sim::Family::Older; }
+
+    /// "Channel 2", as the channel lists name it.
+    static QString channel(int number) { return numbered(Text::Channel, number); }
+    /// A channel of the tree: "Channel 3    Value: GBP20     Pulses: 300".
+    static QString channel_node(int number, const QString& value, int pulses) {
+        return QString("%1    Value: %2     %3: %4")
+            .arg(channel(number), value, GetString(Text::Pulses))
+            .arg(pulses);
+    }
     std::uint32_t record_address() { return is_older() ? 0x0FFB00 : 0x12000; }
 
     void set_record(int offset, const Bytes& bytes) {

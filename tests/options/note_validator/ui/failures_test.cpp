@@ -121,10 +121,10 @@ TEST_F(ZrEditorTest, NothingIsWrittenWithoutTheRightProgram) {
     const QString path = sandbox.program_file("optionZR60_SYNC_DEMOD_SENSORS.cpt");
     Bytes program = read_file(path);
     Global::DeleteFileIfExists(path);
-    expect_refusal("Error opening option file " + path);
+    expect_refusal(GetString(Text::ErrorOpeningOptionFile) + ' ' + path);
     program.back() ^= 1;
     write_file_atomically(path, program);
-    expect_refusal("Error opening option file " + path);
+    expect_refusal(GetString(Text::ErrorOpeningOptionFile) + ' ' + path);
 
     program.back() ^= 1;
     write_file_atomically(path, program);
@@ -151,8 +151,8 @@ TEST_F(ZrEditorTest, AFailedApplyKeepsTheWindowAndItsEdits) {
         prompts.answers = {Answer::Yes};
         press_close_box(editor);
         ASSERT_TRUE(says(Text::NonOkResponse) && becomes_idle());
-        EXPECT_THAT(take_messages(),
-                    ElementsAre(GetString(Text::ConfirmSaveParameters), "Non OK response (F8 )"));
+        EXPECT_THAT(take_messages(), ElementsAre(GetString(Text::ConfirmSaveParameters),
+                                                 GetString(Text::NonOkResponse) + " (F8 )"));
         EXPECT_TRUE(is_ready_again());
     }
     EXPECT_EQ(device().count(kProgram), 0);
@@ -195,7 +195,8 @@ TEST_F(ZrEditorTest, TheWindowStaysWhileItsDownloadRuns) {
     click(editor, "bttnOK");
     click(editor, "bttnCancel");
     dynamic_cast<WorkWindow*>(editor)->activated();
-    ASSERT_TRUE(eventually([this] { return text_of(editor, "lblPrg1").endsWith(" of 3"); }));
+    const QString blocks = ' ' + numbered(Text::Of, 3);
+    ASSERT_TRUE(eventually([&] { return text_of(editor, "lblPrg1").endsWith(blocks); }));
     screenshot(editor, "options-download");
     ASSERT_TRUE(closes(kEditor));
     EXPECT_THAT(take_messages(), ElementsAre(GetString(Text::CloseCancelledByDownload),
@@ -209,7 +210,7 @@ TEST_F(ZrEditorTest, AnInterruptedConfigurationWriteIsNotCommitted) {
     Contents before = contents();
     refuse({0x30, 0x05, 0x23, 2, 2});
     click(editor, "bttnOK");
-    EXPECT_THAT(take_messages(), ElementsAre("Non OK response (F8 )"));
+    EXPECT_THAT(take_messages(), ElementsAre(GetString(Text::NonOkResponse) + " (F8 )"));
     EXPECT_EQ(device().count({0x30, 0x05, 0x23, 0}) + device().count({0x01}), 0);
     EXPECT_THAT(changes_since(before), IsEmpty());
     EXPECT_TRUE(is_ready_again());

@@ -113,7 +113,8 @@ TEST_F(ZrEditorTest, ANewGxpAddressIsFollowedAndThenBarsOk) {
     EXPECT_EQ(text_of(editor, "txtAddress"), "80");
     const std::size_t sent = device().record().commands.size();
     click(editor, "bttnOK");
-    EXPECT_EQ(take_messages().last(), "Download error : GXP address > 0");
+    EXPECT_EQ(take_messages().last(),
+              GetString(Text::DownloadError) + " : " + GetString(Text::GxpAddress) + " > 0");
     EXPECT_EQ(device().record().commands.size(), sent);
 }
 
@@ -156,7 +157,8 @@ TEST_F(MagHeadDialog, SetsTheTypeAndReadsItBack) {
     EXPECT_EQ(text_of(editor, "Combo1"), GetString(Text::HeadTypeOptical));
     choose(editor, "Combo1", GetString(Text::HeadTypeMagHead));
     click(editor, "bttnSet");
-    EXPECT_THAT(take_messages(), ElementsAre("Confirm set the validator to Type MAG_SENSOR"));
+    EXPECT_THAT(take_messages(),
+                ElementsAre(GetString(Text::ConfirmValidatorType) + " MAG_SENSOR"));
     EXPECT_EQ(contents()["settings 75"], 6);
     confirm_click("bttnSet");
     ASSERT_TRUE(closes(kDialog));
@@ -186,7 +188,7 @@ TEST_F(MagHeadDialog, ReportsWhatCannotBeDone) {
     attach({.model = Model::ZR60});
     trigger("mnuMagHead");
     EXPECT_TRUE(says(Text::MagHeadOnlyForZr3AndZr4) && closes(kDialog));
-    EXPECT_TRUE(prompts.has_said("type ZR60 not supported"));
+    EXPECT_TRUE(prompts.has_said(" ZR60 " + GetString(Text::NotSupported)));
     EXPECT_TRUE(is_enabled("mnuMagHead"));
 }
 
