@@ -22,8 +22,8 @@ QString offscreen(const QString& folder) {
     const auto pixels = [&](int logical) {
         return QString::number(qRound(logical * (valid ? scale : 1)));
     };
-    const QStringList size = screen[0].isEmpty() ? QStringList{pixels(1280), pixels(800)}
-                                                 : screen[0].split('x');
+    const QStringList size =
+        screen[0].isEmpty() ? QStringList{pixels(1280), pixels(800)} : screen[0].split('x');
     const QString file = folder + "/screen.json";
     tessmark::write_file_atomically(
         file,
