@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 
 #include <QObject>
@@ -37,6 +38,11 @@ namespace Global {
 /// had comes back as an error mark with its number.
 QString GetString(Text text);
 
+/// The text as each language library in `program_folder` words it, without trailing blanks. For a
+/// stored choice that was saved in the language of its day. A library that fails to load is left
+/// out.
+QStringList GetStringInEveryLanguage(const QString& program_folder, Text text);
+
 /// The English name of a two-letter language code; empty for an unknown one.
 /// Throws RuntimeError when the list of languages is not in `program_folder`.
 QString GetLangName(const QString& program_folder, const QString& code);
@@ -44,6 +50,9 @@ QString GetLangName(const QString& program_folder, const QString& code);
 }  // namespace Global
 
 using Global::GetString;
+
+/// The texts in the chosen language, in their order: the headings of a list, say.
+QStringList GetStrings(std::initializer_list<Text> texts);
 
 /// A text followed by a number: "Channel 3".
 QString numbered(Text text, std::int64_t number);

@@ -87,7 +87,7 @@ void MainWindowForm::build_menus(QMainWindow& window) {
         item("mnuSetCurOptions", "&Set Validator Options", Text::MenuSetValidatorOptions);
     mnuDiagnostics = item("mnuDiagnostics", "&Diagnostics", Text::MenuDiagnostics);
     mnuMagHead = item("mnuMagHead", "Set &Mag Head Type", Text::SetZr4MagHeadType);
-    mnuZR800Bezel = item("mnuZR800Bezel", "&ZR800 Bezel", std::nullopt);
+    mnuZR800Bezel = item("mnuZR800Bezel", "&ZR800 Bezel", Text::MenuZr800Bezel);
     mnueGXPOptions = item("mnueGXPOptions", "eGXP Options", Text::EgxpOptions);
 
     separated = false;

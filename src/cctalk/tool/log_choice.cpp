@@ -13,7 +13,9 @@ const QString kLogName = QStringLiteral("ccTalk.log");
 void LogChoice::load() {
     const Settings& settings = environment_.settings();
     path_ = settings.text(setting::kCctLogFile, environment_.default_log_file(kLogName));
-    wanted_ = settings.text(setting::kCctLogEnable) == GetString(Text::LogEnable);
+    // The switch is stored in the language of its day, which may since have changed.
+    wanted_ = Global::GetStringInEveryLanguage(environment_.program_folder(), Text::LogEnable)
+                  .contains(settings.text(setting::kCctLogEnable));
     active_ = wanted_ && DirExists(path_);
     loaded_ = true;
 }
