@@ -101,14 +101,14 @@ QString bill_event_line(const Event& event) {
         if (event.b < kBillStatuses.size()) {
             return GetString(kBillStatuses[event.b].text);
         }
-        return event.b == kBarCodeDetected ? "Barcode detected" : "";
+        return event.b == kBarCodeDetected ? GetString(Text::BarcodeDetected) : "";
     }
     const bool stacked = bill_event_effect(event) == BillEffect::Credit;
     if (event.a <= kChannelCount) {
         return channel_name(event.a) + GetString(stacked ? Text::NoteStacked : Text::NoteInEscrow);
     }
     if (event.a == kBarCodeBill) {
-        return stacked ? "Credit Barcode accepted" : "Credit Barcode in Escrow";
+        return GetString(stacked ? Text::CreditBarcodeAccepted : Text::CreditBarcodeInEscrow);
     }
     return {};
 }

@@ -51,7 +51,8 @@ void LogChoice::set_wanted(bool wanted) {
 
 void LogChoice::choose_file() {
     const auto file = environment_.prompts().choose_file_to_save(
-        {GetString(Text::SetGxpLogFileTitle), "All files (*)", Global::FolderOfPath(path_)});
+        {GetString(Text::SetGxpLogFileTitle), GetString(Text::FilesOfAnyKind) + " (*)",
+         Global::FolderOfPath(path_)});
     if (file) {
         path_ = *file;
         wanted_ = active_ = !DirExists(path_) || start_file();
