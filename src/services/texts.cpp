@@ -40,6 +40,7 @@ LanguageObject::LanguageObject(const QString& program_folder, const QString& cod
         throw RuntimeError(ErrorNumber::CannotCreateObject);
     }
     library_ = std::make_unique<LanguageLibrary>(program_folder.toStdString(), code.toStdString());
+    code_ = code;
     setObjectName(kObjectName);
     setParent(QCoreApplication::instance());
 }
@@ -92,6 +93,16 @@ QStringList Global::GetStringInEveryLanguage(const QString& program_folder, Text
         }
     }
     return wordings;
+}
+
+QLocale ShownLocale() {
+    const LanguageObject* language = chosen_language();
+    const QLocale own;
+    if (language == nullptr) {
+        return own;
+    }
+    const QLocale chosen(language->code());
+    return own.language() == chosen.language() ? own : chosen;
 }
 
 QStringList GetStrings(std::initializer_list<Text> texts) {

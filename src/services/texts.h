@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include <QLocale>
 #include <QObject>
 #include <QStringList>
 
@@ -27,9 +28,11 @@ public:
     static QString library_file(const QString& program_folder, const QString& code);
 
     const LanguageLibrary& library() const { return *library_; }
+    const QString& code() const { return code_; }
 
 private:
     std::unique_ptr<LanguageLibrary> library_;
+    QString code_;
 };
 
 namespace Global {
@@ -50,6 +53,10 @@ QString GetLangName(const QString& program_folder, const QString& code);
 }  // namespace Global
 
 using Global::GetString;
+
+/// The locale that dates and times are shown in: the user's own where it speaks the chosen
+/// language, else that of the language, so that no month name of another language appears.
+QLocale ShownLocale();
 
 /// The texts in the chosen language, in their order: the headings of a list, say.
 QStringList GetStrings(std::initializer_list<Text> texts);
