@@ -140,7 +140,8 @@ QGroupBox* CcTalkForm::make_events() {
     bar_code->addWidget(lblBarcode);
     bar_code->addWidget(txtBarcode);
 
-    ListView* totals = list_view("lvlTotals", {GetString(Text::TargetCountry), GetString(Text::TotalCredit)});
+    ListView* totals =
+        list_view("lvlTotals", {GetString(Text::TargetCountry), GetString(Text::TotalCredit)});
     lvlTotals = totals;
     size_for(totals, {}, kCurrencyCount + 3);
     lvlTotals->setFixedHeight(lines(lvlTotals, kCurrencyCount + 3));
