@@ -3,6 +3,7 @@
 #include "base/runtime_error.h"
 #include "base/scope_exit.h"
 #include "gxphost/gxp_log.h"
+#include "services/texts.h"
 #include "services/waits.h"
 
 namespace tessmark {
@@ -28,8 +29,8 @@ bool GXPCommands::open_port(int port) {
             opened_port_ = port;
             return true;
         }
-        const Message question{with_port_reason("Error Opening Port - Retry?", port), Icon::None,
-                               Buttons::RetryCancel, "Port Error"};
+        const Message question{with_port_reason(GetString(Text::ErrorOpeningPortRetry), port),
+                               Icon::None, Buttons::RetryCancel, GetString(Text::PortErrorTitle)};
         if (environment_.prompts().ask(question) != Answer::Retry) {
             return false;
         }

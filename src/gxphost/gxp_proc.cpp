@@ -1,5 +1,6 @@
 #include "gxphost/gxp_proc.h"
 
+#include "services/texts.h"
 #include "services/waits.h"
 
 namespace tessmark {
@@ -11,17 +12,17 @@ constexpr std::uint32_t kReplyTimeoutMs = 1000;
 constexpr std::uint8_t kRetryLevel = 3;
 constexpr int kHalfSize = 4;
 
-constexpr std::array<std::pair<Reply, const char*>, 10> kReplyTexts{{
-    {Reply::Ok, "OK"},
-    {Reply::CommandNotKnown, "Command unknown by this slave"},
-    {Reply::WrongParameterCount, "Incorrect parmeters for this command to this slave"},
-    {Reply::ParameterOutOfRange, "Parameters for this command out of range for this slave"},
-    {Reply::CannotProcess, "Slave cannot process this command"},
-    {Reply::SoftwareError, "Slave has a software error"},
-    {Reply::ChecksumError, "Slave has a checksum error"},
-    {Reply::Fail, "Slave has a fail response"},
-    {Reply::HeaderFail, "Programming header fail"},
-    {Reply::KeyNotSet, "Slave has encrypted requirements and a key has not been negotiated"},
+constexpr std::array<std::pair<Reply, Text>, 10> kReplyTexts{{
+    {Reply::Ok, Text::ReplyOk},
+    {Reply::CommandNotKnown, Text::SlaveReplyCommandUnknown},
+    {Reply::WrongParameterCount, Text::SlaveReplyWrongParameters},
+    {Reply::ParameterOutOfRange, Text::SlaveReplyParametersOutOfRange},
+    {Reply::CannotProcess, Text::SlaveReplyCannotProcess},
+    {Reply::SoftwareError, Text::SlaveReplySoftwareError},
+    {Reply::ChecksumError, Text::SlaveReplyChecksumError},
+    {Reply::Fail, Text::SlaveReplyFail},
+    {Reply::HeaderFail, Text::SlaveReplyHeaderFail},
+    {Reply::KeyNotSet, Text::SlaveReplyKeyNotSet},
 }};
 
 constexpr std::array<std::pair<EGXPStatus, const char*>, 4> kStatusTexts{{
@@ -43,10 +44,10 @@ Bytes with_number(Bytes bytes, EGXPHalves number) {
 QString GXPProc::reply_text(std::uint8_t reply) {
     for (const auto& [code, text] : kReplyTexts) {
         if (reply == code) {
-            return text;
+            return GetString(text);
         }
     }
-    return "Unknown generic response " + hex_text(reply);
+    return GetString(Text::UnknownGenericResponse).arg(hex_text(reply));
 }
 
 QString GXPProc::status_text(int status) {
@@ -99,7 +100,7 @@ GxpReply GXPProc::send_quietly(const QString& name, ByteView request, Encryption
 GxpReply GXPProc::send_named_command(const QString& name, ByteView request, Encryption encryption,
                                      int data_length) {
     if (encryption == Encryption::On && negotiated_key_.low == 0 && negotiated_key_.high == 0) {
-        environment_.prompts().warn("The host has no key set");
+        environment_.prompts().warn(GetString(Text::HostHasNoKey));
         return {};
     }
     GxpReply reply = send_quietly(name, request, encryption);
@@ -110,7 +111,7 @@ GxpReply GXPProc::reported(const QString& name, int status, GxpReply reply, int 
     if (status != EGXP_REPLY_RECEIVED) {
         report_link_error(name, status);
     } else if (!reply.ok()) {
-        environment_.prompts().warn("Non OK response to command " + name + "\r\n" +
+        environment_.prompts().warn(GetString(Text::NonOkResponseTo).arg(name) + "\r\n" +
                                     reply_text(reply.code()));
     } else if (!reply.ok_with(data_length)) {
         report_unusable_reply();
@@ -124,22 +125,21 @@ void GXPProc::report_unusable_reply() {
 }
 
 void GXPProc::report_link_error(const QString& name, int status) {
-    environment_.prompts().warn("GXP error to " + name + " command " + status_text(status));
+    environment_.prompts().warn(GetString(Text::GxpErrorTo).arg(name, status_text(status)));
 }
 
 bool GXPProc::negotiate_key(bool report) {
     negotiated_key_ = {};
     EGXPKeyRecord keys{};
     if (library_.InitiateGXPHostKeys(&keys, &record_) == 0) {
-        environment_.prompts().warn(
-            "Error initiating host key modulus or generator values set to zero");
+        environment_.prompts().warn(GetString(Text::ErrorInitiatingHostKey));
         return false;
     }
     if (!exchange_keys(keys, report)) {
         return false;
     }
     if (library_.CreateGXPHostEncryptionKey(&keys) == 0) {
-        environment_.prompts().warn("Error creating host key");
+        environment_.prompts().warn(GetString(Text::ErrorCreatingHostKey));
         return false;
     }
     negotiated_key_ = keys.negotiated_key;

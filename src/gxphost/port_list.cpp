@@ -42,7 +42,7 @@ PortList list_port_entries(int wanted_port) {
         add(port.number, suffix_of(port.kind), QString::fromStdString(port.path), notice);
     }
     if (list.selected < 0 && wanted_port > 0) {
-        add(wanted_port, " (INACTIVE)", {}, {});
+        add(wanted_port, " (" + GetString(Text::PortInactive) + ')', {}, {});
     } else if (list.selected < 0 && list.entries.size() > 1) {
         list.selected = 0;
     }

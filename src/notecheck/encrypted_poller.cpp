@@ -146,7 +146,7 @@ bool EncryptedPoller::poll() {
     EGXPValidatorRecord& record = validator_.record;
     record.EscrowMarker = 0;
     if (record.PollBytes.size() == 1) {
-        ShowEventText("READY");
+        ShowEventText(GetString(Text::EncryptedEventReady));
     }
     for (const PollEvent event : encrypted_events(record.PollBytes)) {
         if (const QString text = encrypted_event_text(event, record.setup); !text.isEmpty()) {
@@ -158,7 +158,7 @@ bool EncryptedPoller::poll() {
     }
     if (state_.hold_escrow && record.EscrowMarker != 0) {
         state_.HoldingNote = state_.offers_decision = true;
-        ShowEventText("HOLDING");
+        ShowEventText(GetString(Text::EncryptedEventHolding));
     }
     return true;
 }

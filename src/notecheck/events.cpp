@@ -40,31 +40,32 @@ constexpr auto kPlainNames = std::to_array<std::pair<std::uint8_t, Text>>({
 
 enum class Tail { None, Amount, CountryAndAmount };
 
+/// A name with a tail is followed by a blank, also when the tail is empty.
 struct EncryptedName {
     Event code;
-    const char* text;
+    Text text;
     Tail tail = Tail::None;
 };
 
 constexpr auto kEncryptedNames = std::to_array<EncryptedName>({
-    {Event::SlaveReset, "RESET"},
-    {Event::NoteRead, "NOTE IN ESCROW ", Tail::CountryAndAmount},
-    {Event::Credit, "NOTE CREDIT ", Tail::CountryAndAmount},
-    {Event::Rejecting, "REJECTING"},
-    {Event::Rejected, "REJECTED"},
-    {Event::Stacking, "STACKING"},
-    {Event::Stacked, "STACKED"},
-    {Event::SafeJam, "SAFE JAM"},
-    {Event::UnsafeJam, "UNSAFE JAM"},
-    {Event::Disabled, "DISABLED"},
-    {Event::FraudAttempt, "FRAUD ATTEMPT ", Tail::CountryAndAmount},
-    {Event::StackerFull, "STACKER FULL"},
-    {Event::NoteClearedFront, "NOTE CLEARED FRONT ", Tail::Amount},
-    {Event::NoteClearedCashBox, "NOTE CLEARED CASHBOX ", Tail::Amount},
-    {Event::CashBoxOpen, "CASHBOX REMOVED"},
-    {Event::CashBoxClosed, "CASHBOX REPLACED"},
-    {Event::BarcodeValidated, "BARCODE IN ESCROW"},
-    {Event::BarcodeTicketAck, "BARCODE ACK"},
+    {Event::SlaveReset, Text::EncryptedEventReset},
+    {Event::NoteRead, Text::EncryptedEventNoteInEscrow, Tail::CountryAndAmount},
+    {Event::Credit, Text::EncryptedEventNoteCredit, Tail::CountryAndAmount},
+    {Event::Rejecting, Text::EventRejecting},
+    {Event::Rejected, Text::EventRejected},
+    {Event::Stacking, Text::EventStacking},
+    {Event::Stacked, Text::EventStacked},
+    {Event::SafeJam, Text::EventSafeJam},
+    {Event::UnsafeJam, Text::EventUnsafeJam},
+    {Event::Disabled, Text::EventDisabled},
+    {Event::FraudAttempt, Text::EventFraudAttempt, Tail::CountryAndAmount},
+    {Event::StackerFull, Text::EventStackerFull},
+    {Event::NoteClearedFront, Text::EncryptedEventNoteClearedFront, Tail::Amount},
+    {Event::NoteClearedCashBox, Text::EncryptedEventNoteClearedCashbox, Tail::Amount},
+    {Event::CashBoxOpen, Text::EncryptedEventCashboxRemoved},
+    {Event::CashBoxClosed, Text::EncryptedEventCashboxReplaced},
+    {Event::BarcodeValidated, Text::EncryptedEventBarcodeInEscrow},
+    {Event::BarcodeTicketAck, Text::EncryptedEventBarcodeAck},
 });
 
 PollEvent event_at(ByteView reply, int offset) {
@@ -118,11 +119,14 @@ std::vector<PollEvent> encrypted_events(ByteView reply) {
 
 QString encrypted_event_text(PollEvent event, const UnitSetup& setup) {
     if (event.code == Event::NoteRead && event.channel == 0) {
-        return "NOTE READ";
+        return GetString(Text::EncryptedEventNoteRead);
     }
     for (const EncryptedName& name : kEncryptedNames) {
         if (name.code == event.code) {
-            return name.text + tail_text(name.tail, event.channel, setup);
+            const QString text = GetString(name.text);
+            return name.tail == Tail::None
+                       ? text
+                       : text + ' ' + tail_text(name.tail, event.channel, setup);
         }
     }
     return {};

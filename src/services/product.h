@@ -6,7 +6,6 @@ namespace tessmark {
 
 inline const QString kProductName = QStringLiteral("Tessmark");
 inline const QString kCompanyName = QStringLiteral("Parvane Ltd");
-inline const QString kLegalNotice = QStringLiteral("© Parvane Ltd. All rights reserved.");
 /// Marks a special build in the caption and the About box. Empty for a release.
 inline const QString kProductComments;
 

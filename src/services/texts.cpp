@@ -29,6 +29,10 @@ bool is_plain_code(const QString& code) {
                        [](QChar letter) { return letter.unicode() < 0x80 && letter.isLetter(); });
 }
 
+QString without_trailing_blanks(const std::u16string& stored) {
+    return QString::fromStdU16String(stored.substr(0, stored.find_last_not_of(u' ') + 1));
+}
+
 }  // namespace
 
 LanguageObject::LanguageObject(const QString& program_folder, const QString& code) {
@@ -36,6 +40,7 @@ LanguageObject::LanguageObject(const QString& program_folder, const QString& cod
         throw RuntimeError(ErrorNumber::CannotCreateObject);
     }
     library_ = std::make_unique<LanguageLibrary>(program_folder.toStdString(), code.toStdString());
+    code_ = code;
     setObjectName(kObjectName);
     setParent(QCoreApplication::instance());
 }
@@ -73,7 +78,39 @@ QString Global::GetString(Text text) {
     if (!stored) {
         return "Error : NLD: " + QString::number(number);
     }
-    return QString::fromStdU16String(stored->substr(0, stored->find_last_not_of(u' ') + 1));
+    return without_trailing_blanks(*stored);
+}
+
+QStringList Global::GetStringInEveryLanguage(const QString& program_folder, Text text) {
+    QStringList wordings;
+    for (const QString& code : LanguageObject::available_codes(program_folder)) {
+        try {
+            const LanguageLibrary library(program_folder.toStdString(), code.toStdString());
+            if (const auto stored = library.GetResourceString(static_cast<std::int32_t>(text))) {
+                wordings << without_trailing_blanks(*stored);
+            }
+        } catch (const RuntimeError&) {
+        }
+    }
+    return wordings;
+}
+
+QLocale ShownLocale() {
+    const LanguageObject* language = chosen_language();
+    const QLocale own;
+    if (language == nullptr) {
+        return own;
+    }
+    const QLocale chosen(language->code());
+    return own.language() == chosen.language() ? own : chosen;
+}
+
+QStringList GetStrings(std::initializer_list<Text> texts) {
+    QStringList result;
+    for (const Text text : texts) {
+        result << GetString(text);
+    }
+    return result;
 }
 
 QString numbered(Text text, std::int64_t number) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 
+#include <QLocale>
 #include <QObject>
 #include <QStringList>
 
@@ -26,9 +28,11 @@ public:
     static QString library_file(const QString& program_folder, const QString& code);
 
     const LanguageLibrary& library() const { return *library_; }
+    const QString& code() const { return code_; }
 
 private:
     std::unique_ptr<LanguageLibrary> library_;
+    QString code_;
 };
 
 namespace Global {
@@ -37,6 +41,11 @@ namespace Global {
 /// had comes back as an error mark with its number.
 QString GetString(Text text);
 
+/// The text as each language library in `program_folder` words it, without trailing blanks. For a
+/// stored choice that was saved in the language of its day. A library that fails to load is left
+/// out.
+QStringList GetStringInEveryLanguage(const QString& program_folder, Text text);
+
 /// The English name of a two-letter language code; empty for an unknown one.
 /// Throws RuntimeError when the list of languages is not in `program_folder`.
 QString GetLangName(const QString& program_folder, const QString& code);
@@ -44,6 +53,13 @@ QString GetLangName(const QString& program_folder, const QString& code);
 }  // namespace Global
 
 using Global::GetString;
+
+/// The locale that dates and times are shown in: the user's own where it speaks the chosen
+/// language, else that of the language, so that no month name of another language appears.
+QLocale ShownLocale();
+
+/// The texts in the chosen language, in their order: the headings of a list, say.
+QStringList GetStrings(std::initializer_list<Text> texts);
 
 /// A text followed by a number: "Channel 3".
 QString numbered(Text text, std::int64_t number);

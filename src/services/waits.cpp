@@ -94,11 +94,15 @@ bool wait_until(const std::function<bool()>& condition, Milliseconds timeout,
 }
 
 void keep_alive(const std::function<void()>& blocking_call) {
-    thread_local bool waiting = false;
-    if (std::exchange(waiting, true)) {
+    // Set, not cleared, at the start, so that it lies in the thread data that the file holds. A
+    // lone zeroed thread variable makes the linker begin the read-only range after relocation in
+    // front of the writable segment, which for some code sizes is an unmapped page: the program
+    // then fails to load.
+    thread_local bool idle = true;
+    if (!std::exchange(idle, false)) {
         throw RuntimeError(ErrorNumber::Internal, "two exchanges overlap");
     }
-    const ScopeExit done([] { waiting = false; });
+    const ScopeExit done([] { idle = true; });
     backend().run_blocking(blocking_call);
 }
 

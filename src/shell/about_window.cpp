@@ -35,7 +35,7 @@ frmAbout::frmAbout(Session& session, Workspace& workspace)
     facts->addWidget(dllVersion);
     facts->addWidget(Label2);
     facts->addSpacing(fontMetrics().height());
-    facts->addWidget(plain_label("lblCopy", kLegalNotice));
+    facts->addWidget(plain_label("lblCopy", GetString(Text::AllRightsReserved).arg(kCompanyName)));
     facts->addLayout(button_row({bttnOK}));
     auto* layout = new QHBoxLayout(this);
     layout->setSpacing(fontMetrics().height());
@@ -55,7 +55,8 @@ void frmAbout::Form_Load() {
         const BoundFunction<std::int16_t()> GetVersion_PRVSerial("prv_serial",
                                                                  "GetVersion_PRVSerial");
         Label2->setText("KB7: " + mKB7Info::get_kb7_driver_version() +
-                        "Serial dll: " + QString::number(GetVersion_PRVSerial()));
+                        GetString(Text::SerialLibraryVersion) + ' ' +
+                        QString::number(GetVersion_PRVSerial()));
     } catch (const RuntimeError&) {
         dllVersion->setText(GetString(Text::CorvalinkVersionUnavailable));
     }

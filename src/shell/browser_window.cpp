@@ -44,7 +44,7 @@ frmBrowser::frmBrowser(Environment& environment, Workspace& workspace, QString s
     cboAddress->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     on(cboAddress, &QComboBox::textActivated, "cboAddress_Click", PortUse::None,
        [this] { navigate(cboAddress->currentText()); });
-    QLabel* lblAddress = plain_label("lblAddress", "&Address:");
+    QLabel* lblAddress = plain_label("lblAddress", GetString(Text::BrowserAddress));
     lblAddress->setBuddy(cboAddress);
     auto* bttnClose = named<QPushButton>("bttnClose", GetString(Text::Close));
     on_click(bttnClose, [this] { unload(); });
@@ -108,7 +108,7 @@ void frmBrowser::navigate(const QString& address) {
 }
 
 void frmBrowser::show_busy(bool busy) {
-    setWindowTitle(busy ? "Working..." : brwWebBrowser->location_name());
+    setWindowTitle(busy ? GetString(Text::BrowserWorking) : brwWebBrowser->location_name());
 }
 
 std::optional<QString> frmBrowser::choose_download_path(const QString& suggested_name) {

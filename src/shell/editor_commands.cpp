@@ -5,6 +5,7 @@
 #include "options/ztfile/ui/file_editor_window.h"
 #include "programming/editor_choice.h"
 #include "services/files.h"
+#include "services/texts.h"
 #include "shell/main_window.h"
 #include "widgets/controls.h"
 
@@ -45,7 +46,7 @@ void MDIFrm1::mnuSetCurOptions_Click() {
 void MDIFrm1::mnuModifyZTDataset_Click() {
     const auto path = session_.prompts().choose_file_to_open(
         {.title = GetString(Text::OpenZtCompatibleFile),
-         .filter = "ZT File (*.zt1 *.ZT1)",
+         .filter = GetString(Text::ZtFileFilter) + " (*.zt1 *.ZT1)",
          .start = Global::FolderOfPath(session_.ZTCurrPath)});
     if (path) {
         session_.ZTCurrPath = *path;

@@ -6,6 +6,7 @@
 #include "programming/ui/currency_window.h"
 #include "programming/ui/firmware_window.h"
 #include "programming/ui/upload_window.h"
+#include "services/texts.h"
 #include "shell/main_window.h"
 
 namespace tessmark {
@@ -75,7 +76,7 @@ void MDIFrm1::open_command_line_file() {
     const QString extension = command_line_.extension.toLower();
     const bool is_currency = kCurrencyExtensions.contains(extension);
     if (extension == "fg5") {
-        session_.prompts().inform("Please use the menu/icon to open this file!");
+        session_.prompts().inform(GetString(Text::UseMenuToOpenFile));
         return;
     }
     if (is_currency) {

@@ -87,7 +87,7 @@ void MainWindowForm::build_menus(QMainWindow& window) {
         item("mnuSetCurOptions", "&Set Validator Options", Text::MenuSetValidatorOptions);
     mnuDiagnostics = item("mnuDiagnostics", "&Diagnostics", Text::MenuDiagnostics);
     mnuMagHead = item("mnuMagHead", "Set &Mag Head Type", Text::SetZr4MagHeadType);
-    mnuZR800Bezel = item("mnuZR800Bezel", "&ZR800 Bezel", std::nullopt);
+    mnuZR800Bezel = item("mnuZR800Bezel", "&ZR800 Bezel", Text::MenuZr800Bezel);
     mnueGXPOptions = item("mnueGXPOptions", "eGXP Options", Text::EgxpOptions);
 
     separated = false;
@@ -111,14 +111,14 @@ void MainWindowForm::build_status_bar(QMainWindow& window) {
     message_panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     port_panel = panel("port_panel");
     address_panel = panel("address_panel");
-    const auto show_clock = [date = panel("date_panel"), time = panel("time_panel")] {
+    show_clock_ = [date = panel("date_panel"), time = panel("time_panel")] {
         const QDateTime now = QDateTime::currentDateTime();
-        date->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
-        time->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
+        date->setText(ShownLocale().toString(now.date(), QLocale::ShortFormat));
+        time->setText(ShownLocale().toString(now.time(), QLocale::ShortFormat));
     };
-    show_clock();
+    show_clock_();
     auto* clock = new QTimer(StatusBar1);
-    QObject::connect(clock, &QTimer::timeout, StatusBar1, show_clock);
+    QObject::connect(clock, &QTimer::timeout, StatusBar1, show_clock_);
     clock->start(std::chrono::seconds(1));
 }
 
@@ -142,6 +142,7 @@ void MainWindowForm::SetMenuCaptions() {
     for (const auto& [action, text] : captions_) {
         action->setText(GetString(text));
     }
+    show_clock_();
 }
 
 QList<QAction*> MainWindowForm::work_commands() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <QList>
@@ -20,7 +21,8 @@ namespace tessmark {
 struct MainWindowForm {
     explicit MainWindowForm(QMainWindow& window);
 
-    /// Both need the language, so they are steps of the start-up.
+    /// Both need the language, so they are steps of the start-up. The captions also bring the clock
+    /// into the language.
     void build_toolbar();
     void SetMenuCaptions();
 
@@ -67,6 +69,8 @@ private:
     void build_status_bar(QMainWindow& window);
 
     std::vector<std::pair<QAction*, Text>> captions_;
+    /// Shows the date and time, in the chosen language once there is one.
+    std::function<void()> show_clock_;
 };
 
 }  // namespace tessmark

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 
+#include "services/texts.h"
 #include "widgets/controls.h"
 
 namespace tessmark {
@@ -74,7 +75,7 @@ void KeyBoxes::edited(std::size_t index) {
 bool KeyBoxes::accept_digits(QLineEdit* box) {
     const bool accepted = is_hex_pair(box->text());
     if (!accepted) {
-        refuse(box, {"Please enter a valid hexadecimal value"});
+        refuse(box, {GetString(Text::EnterValidHexValue)});
     }
     return accepted;
 }
@@ -82,7 +83,7 @@ bool KeyBoxes::accept_digits(QLineEdit* box) {
 bool KeyBoxes::accept_halves() {
     for (const std::size_t index : kTopBytes) {
         if (range_ == Range::PositiveHalves && value_of(boxes_.at(index)) > kHighestTopByte) {
-            refuse(boxes_.at(index), {"Enter value here <= 7F", Icon::Critical});
+            refuse(boxes_.at(index), {GetString(Text::EnterValueUpTo7F), Icon::Critical});
             return false;
         }
     }

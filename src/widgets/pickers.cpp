@@ -45,7 +45,7 @@ frmSetDir::frmSetDir(const QString& path, QWidget* parent)
       Drive1(named<QComboBox>("Drive1")),
       Dir1(named<QTreeView>("Dir1")) {
     setObjectName("frmSetDir");
-    setWindowTitle("Set Directory");
+    setWindowTitle(GetString(Text::SetDirectoryTitle));
     folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     folders_->setRootPath(QDir::rootPath());
     Drive1->addItems(drives());

@@ -4,6 +4,7 @@
 #include "cctalk/tool/event_names.h"
 #include "cctalk/tool/log_choice.h"
 #include "services/files.h"
+#include "services/texts.h"
 #include "support/printers.h"
 #include "support/sandbox.h"
 
@@ -84,6 +85,8 @@ TEST(CcTalkEvents, TheCounterOfTheEncryptedReplyHolds) {
 }
 
 TEST(CcTalkEvents, CoinAcceptorsAndPayoutsHaveTheirOwnLines) {
+    const test::Sandbox sandbox;
+    const LanguageObject english(sandbox.places().program, "en");
     const std::pair<Event, const char*> lines[] = {
         {{3, 2}, "Ch 3 accepted route 2"},
         {{0, 28}, "Max coin pulse exceeded"},

@@ -8,6 +8,8 @@
 #include "diagnostics/automatic/test_report.h"
 #include "diagnostics/manual/calibration_data.h"
 #include "diagnostics/manual/lens_response.h"
+#include "diagnostics/manual/sensor.h"
+#include "diagnostics/sensor_names.h"
 #include "services/texts.h"
 #include "support/sandbox.h"
 #include "support/user.h"
@@ -76,6 +78,39 @@ TEST(TestStatusTexts, NameOnlySensorsThatExist) {
         EXPECT_EQ(CalIndex::DecodeTestStatus(status, layout), "");
     }
     EXPECT_EQ(CalIndex::DecodeTestStatus(0x60, {}), "");
+}
+
+TEST(SensorNames, StayAsTheTablesSpellThemInEnglishAndAreTranslatedElsewhere) {
+    const test::Sandbox sandbox;
+    QStringList names;
+    for (const SensorLayout& layout :
+         {InitCalDataZR5(), InitCalDataZR5Sync(), InitCalDataZR60(), InitCalDataZR60Sync()}) {
+        for (const SensorDescriptor& sensor : layout.SensorTable) {
+            if (!sensor.SensorName.isEmpty()) {
+                names << sensor.SensorName;
+            }
+        }
+    }
+    {
+        const LanguageObject english(sandbox.places().program, "en");
+        for (int slot = 0; slot < kSensorSlots; ++slot) {
+            for (const QString& name : make_sensor(slot).SensorName) {
+                names << name;
+            }
+        }
+        for (const QString& name : names) {
+            EXPECT_EQ(shown_sensor_name(name), name);
+        }
+    }
+    const LanguageObject russian(sandbox.places().program, "ru");
+    for (const QString& name : names) {
+        const QString shown = shown_sensor_name(name);
+        EXPECT_NE(shown, name);
+        EXPECT_FALSE(shown.contains("NLD")) << name.toStdString();
+    }
+    EXPECT_EQ(shown_sensor_name("X2 UV Through"), GetString(Text::SensorUvThrough).arg("X2"));
+    EXPECT_EQ(shown_sensor_name("Lens 2 BT"), GetString(Text::LensNamed).arg("2 BT"));
+    EXPECT_EQ(shown_sensor_name("X9 Sideways"), "X9 Sideways");
 }
 
 TEST(IndexFile, CountsExactLinesOnly) {

@@ -7,6 +7,7 @@
 #include "base/runtime_error.h"
 #include "formats/fixtures/small_files.h"
 #include "formats/format_context.h"
+#include "services/texts.h"
 #include "support/printers.h"
 #include "support/sandbox.h"
 #include "support/scripted_prompts.h"
@@ -67,6 +68,8 @@ protected:
     }
 
     Sandbox sandbox;
+    /// The messages that the files give, in the wording that the tests spell.
+    LanguageObject english{sandbox.places().program, "en"};
     ScriptedPrompts prompts;
     FormatContext context{sandbox.places().program, prompts};
 };

@@ -5,7 +5,9 @@
 #include "gxphost/port_list.h"
 #include "gxphost/reg_api.h"
 #include "gxphost/version_info.h"
+#include "services/texts.h"
 #include "support/printers.h"
+#include "support/sandbox.h"
 #include "version_resource.h"
 
 namespace tessmark::test {
@@ -23,6 +25,8 @@ QString port_list(const char* ports, int wanted) {
 }
 
 TEST(PortList, NamesEachKindAndSelectsTheWantedPort) {
+    const Sandbox sandbox;
+    const LanguageObject english(sandbox.places().program, "en");
     EXPECT_EQ(port_list("1=/a,5=/b:kb7,6=/c:zt,7=/d:hopper", 6),
               "COM1,COM5 (KB7),*COM6 (ZT),COM7 (Hopper)");
     EXPECT_EQ(port_list("1=/a,5=/b", 9), "COM1,COM5,*COM9 (INACTIVE)");

@@ -16,7 +16,8 @@ using enum Text;
 const std::vector<std::vector<Text>> kShownTogether = {
     {MenuFile, MenuTools, MenuHelp},
     {OpenCurrencyFile, OpenFirmwareFile, CurrencyUpload, MenuExit},
-    {CheckNotes, MenuOptions, MenuSetValidatorOptions, MenuDiagnostics, EgxpOptions},
+    {CheckNotes, MenuOptions, MenuSetValidatorOptions, MenuDiagnostics, MenuZr800Bezel,
+     EgxpOptions},
     {HelpContents, HelpSearch, MenuAbout},
     {Ok, Cancel},
     {OptionsOk, OptionsCancel},

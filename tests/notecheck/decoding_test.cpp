@@ -1,5 +1,7 @@
 #include "notecheck/channels.h"
 #include "notecheck/events.h"
+#include "services/texts.h"
+#include "support/sandbox.h"
 #include "support/user.h"
 
 namespace tessmark::notecheck {
@@ -34,6 +36,8 @@ TEST(NoteCheckDecoding, AnImpossibleSetupIsRefused) {
 }
 
 TEST(NoteCheckDecoding, TheEncryptedLinkWordsEventsWithTheirAmounts) {
+    const test::Sandbox sandbox;
+    const LanguageObject english(sandbox.places().program, "en");
     const UnitSetup setup = setup_of(kSetup).value();
     const Bytes reply{0xF0, 0xEF, 0, 0xEF, 3, 0xE1, 1, 0xE6, 0xEA, 0xE9, 0x42, 0xEE};
     QStringList texts;

@@ -97,6 +97,8 @@ TEST_F(MainWindow, HelpOpensTheGuideAtItsContext) {
     EXPECT_TRUE(text_of(window("HelpWindow"), "page").startsWith("Getting started"));
     exit();
 
+    // Without a German guide the English one is chosen, and without that neither.
+    QFile::remove(sandbox.program_file("tessmark_de.md"));
     QFile::remove(sandbox.program_file("tessmark_en.md"));
     start({"-l", "de"});
     trigger("mnuHelpSearch");

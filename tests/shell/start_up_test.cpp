@@ -189,7 +189,7 @@ TEST_F(StartUp, TheDebugSwitchWritesTheBanner) {
         position = log.indexOf(QString(":   %1\r\n").arg(line), position);
         ASSERT_GE(position, 0) << line;
     }
-    EXPECT_EQ(prompts.said(), QStringList("Please use the menu/icon to open this file!"));
+    EXPECT_EQ(prompts.said(), QStringList(GetString(Text::UseMenuToOpenFile)));
 }
 
 TEST_F(StartUp, AMissingFileIsReported) {

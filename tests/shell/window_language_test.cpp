@@ -41,6 +41,10 @@ const QStringList kNames{
     "SYNC",
     "dialout",
     "root",
+    "Linux",
+    // Keys, as the keyboard names them.
+    "Ctrl",
+    "Tab",
     "zt",
     "czt",
     "Rx",

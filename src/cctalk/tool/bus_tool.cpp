@@ -13,7 +13,6 @@ constexpr std::uint8_t kQueueTries = 8;
 constexpr int kQueueSends = 6;
 constexpr std::uint8_t kEscrowOn = 2;
 constexpr std::uint8_t kEscrowOff = 0;
-const QString kPayoutName = QStringLiteral("Payout");
 
 bool reads_events(Header header) {
     return header == Header::ReadBufferedBillEvents || header == Header::ReadBufferedCredits ||
@@ -42,7 +41,7 @@ bool BusTool::find_device(const DeviceSearch::Progress& progress) {
                                                    .HostAddress = kHostAddress,
                                                    .Encrypted = true,
                                                    .Key = stored_bnv_key_,
-                                                   .CatID = kPayoutName});
+                                                   .CatID = GetString(Text::PayoutDevice)});
     log_.apply_to(*cctDev);
     bill_events_.last = 0;
     DeviceSearch search(session_, bus_, des_, *cctDev, progress);
@@ -58,10 +57,10 @@ cctDevice BusTool::new_record(DeviceKind kind) const {
     cctDevice device;
     switch (kind) {
     case DeviceKind::CoinAcceptor:
-        device = {.Address = kCoinAcceptor, .CatID = "Coin Acceptor"};
+        device = {.Address = kCoinAcceptor, .CatID = GetString(Text::CoinAcceptor)};
         break;
     case DeviceKind::Payout:
-        device = {.Address = kPayout, .CatID = kPayoutName};
+        device = {.Address = kPayout, .CatID = GetString(Text::PayoutDevice)};
         break;
     case DeviceKind::BillValidator:
         device = {

@@ -8,43 +8,44 @@
 namespace tessmark::ccTalk {
 namespace {
 
+/// By error code.
 constexpr std::array kCoinErrors{
-    "No events",
-    "Reject coin",
-    "Inhibited coin",
-    "Multiple window",
-    "Wakeup timeout",
-    "Validation timeout",
-    "Credit sensor timeout",
-    "Sorter opto timeout",
-    "2nd close coin",
-    "Accept gate not ready",
-    "Credit sensor not ready",
-    "Sorter not ready",
-    "Reject coin not cleared",
-    "Valid sensor not ready",
-    "Credit sensor blocked",
-    "Sorter opto blocked",
-    "Credit sequence error",
-    "Coin going backwards",
-    "Coin too fast",
-    "Coin too slow",
-    "Strim attempt",
-    "DCE opto timeout",
-    "DCE opto not seen",
-    "Credit sensor too early",
-    "Repeated sequential trip",
-    "Reject slug",
-    "Reject sensor blocked",
-    "Games overload",
-    "Max coin pulse exceeded",
+    Text::CoinNoEvents,
+    Text::CoinRejectCoin,
+    Text::CoinInhibitedCoin,
+    Text::CoinMultipleWindow,
+    Text::CoinWakeupTimeout,
+    Text::CoinValidationTimeout,
+    Text::CoinCreditSensorTimeout,
+    Text::CoinSorterOptoTimeout,
+    Text::CoinSecondCloseCoin,
+    Text::CoinAcceptGateNotReady,
+    Text::CoinCreditSensorNotReady,
+    Text::CoinSorterNotReady,
+    Text::CoinRejectCoinNotCleared,
+    Text::CoinValidSensorNotReady,
+    Text::CoinCreditSensorBlocked,
+    Text::CoinSorterOptoBlocked,
+    Text::CoinCreditSequenceError,
+    Text::CoinGoingBackwards,
+    Text::CoinTooFast,
+    Text::CoinTooSlow,
+    Text::CoinStrimAttempt,
+    Text::CoinDceOptoTimeout,
+    Text::CoinDceOptoNotSeen,
+    Text::CoinCreditSensorTooEarly,
+    Text::CoinRepeatedSequentialTrip,
+    Text::CoinRejectSlug,
+    Text::CoinRejectSensorBlocked,
+    Text::CoinGamesOverload,
+    Text::CoinMaxPulseExceeded,
 };
 
 constexpr int kFirstCoinInhibit = 128;
 constexpr int kLastCoinInhibit = 159;
 constexpr int kFirstCoinAlarm = 253;
-constexpr std::array kCoinAlarms{"Data block request", "Flight deck open",
-                                 "Unspecified alarm code"};
+constexpr std::array kCoinAlarms{Text::CoinDataBlockRequest, Text::CoinFlightDeckOpen,
+                                 Text::CoinUnspecifiedAlarm};
 
 struct BillStatus {
     Text text;
@@ -81,19 +82,19 @@ constexpr std::uint8_t kBarCodeBill = 255;
 
 QString coin_event_line(const Event& event) {
     if (event.a != 0) {
-        return QString("Ch %1 accepted route %2").arg(event.a).arg(event.b);
+        return GetString(Text::CoinAcceptedRoute).arg(event.a).arg(event.b);
     }
     if (event.b < kCoinErrors.size()) {
-        return kCoinErrors[event.b];
+        return GetString(kCoinErrors[event.b]);
     }
     if (event.b >= kFirstCoinInhibit && event.b <= kLastCoinInhibit) {
-        return QString("Inhibit coin ch%1").arg(event.b - kFirstCoinInhibit + 1);
+        return GetString(Text::CoinInhibitedChannel).arg(event.b - kFirstCoinInhibit + 1);
     }
-    return event.b >= kFirstCoinAlarm ? kCoinAlarms[event.b - kFirstCoinAlarm] : "";
+    return event.b >= kFirstCoinAlarm ? GetString(kCoinAlarms[event.b - kFirstCoinAlarm]) : "";
 }
 
 QString payout_event_line(const Event& event) {
-    return QString("C rem:%1,C Paid:%2 C unpaid:%3").arg(event.a).arg(event.b).arg(event.c);
+    return GetString(Text::PayoutCounts).arg(event.a).arg(event.b).arg(event.c);
 }
 
 QString bill_event_line(const Event& event) {
@@ -101,14 +102,14 @@ QString bill_event_line(const Event& event) {
         if (event.b < kBillStatuses.size()) {
             return GetString(kBillStatuses[event.b].text);
         }
-        return event.b == kBarCodeDetected ? "Barcode detected" : "";
+        return event.b == kBarCodeDetected ? GetString(Text::BarcodeDetected) : "";
     }
     const bool stacked = bill_event_effect(event) == BillEffect::Credit;
     if (event.a <= kChannelCount) {
         return channel_name(event.a) + GetString(stacked ? Text::NoteStacked : Text::NoteInEscrow);
     }
     if (event.a == kBarCodeBill) {
-        return stacked ? "Credit Barcode accepted" : "Credit Barcode in Escrow";
+        return GetString(stacked ? Text::CreditBarcodeAccepted : Text::CreditBarcodeInEscrow);
     }
     return {};
 }

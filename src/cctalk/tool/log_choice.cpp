@@ -13,7 +13,9 @@ const QString kLogName = QStringLiteral("ccTalk.log");
 void LogChoice::load() {
     const Settings& settings = environment_.settings();
     path_ = settings.text(setting::kCctLogFile, environment_.default_log_file(kLogName));
-    wanted_ = settings.text(setting::kCctLogEnable) == GetString(Text::LogEnable);
+    // The switch is stored in the language of its day, which may since have changed.
+    wanted_ = Global::GetStringInEveryLanguage(environment_.program_folder(), Text::LogEnable)
+                  .contains(settings.text(setting::kCctLogEnable));
     active_ = wanted_ && DirExists(path_);
     loaded_ = true;
 }
@@ -49,7 +51,8 @@ void LogChoice::set_wanted(bool wanted) {
 
 void LogChoice::choose_file() {
     const auto file = environment_.prompts().choose_file_to_save(
-        {GetString(Text::SetGxpLogFileTitle), "All files (*)", Global::FolderOfPath(path_)});
+        {GetString(Text::SetGxpLogFileTitle), GetString(Text::FilesOfAnyKind) + " (*)",
+         Global::FolderOfPath(path_)});
     if (file) {
         path_ = *file;
         wanted_ = active_ = !DirExists(path_) || start_file();

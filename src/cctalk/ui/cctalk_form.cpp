@@ -132,7 +132,7 @@ QGroupBox* CcTalkForm::make_events() {
     List2->setWordWrap(true);
     List2->setMinimumHeight(lines(List2, 4));
     List2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-    lblBarcode = plain_label("lblBarcode", "Barcode");
+    lblBarcode = plain_label("lblBarcode", GetString(Text::Barcode));
     txtBarcode = named<QLineEdit>("txtBarcode");
     txtBarcode->setReadOnly(true);
     lblBarcode->setBuddy(txtBarcode);
@@ -140,7 +140,8 @@ QGroupBox* CcTalkForm::make_events() {
     bar_code->addWidget(lblBarcode);
     bar_code->addWidget(txtBarcode);
 
-    ListView* totals = list_view("lvlTotals", {"Country", "Total Credit"});
+    ListView* totals =
+        list_view("lvlTotals", {GetString(Text::TargetCountry), GetString(Text::TotalCredit)});
     lvlTotals = totals;
     size_for(totals, {}, kCurrencyCount + 3);
     lvlTotals->setFixedHeight(lines(lvlTotals, kCurrencyCount + 3));
@@ -192,7 +193,7 @@ QGroupBox* CcTalkForm::make_traffic() {
 }
 
 QGroupBox* CcTalkForm::make_poll_intervals() {
-    auto* frmPollTime = named<QGroupBox>("frmPollTime", "Poll Interval");
+    auto* frmPollTime = named<QGroupBox>("frmPollTime", GetString(Text::PollInterval));
     auto* row = new QHBoxLayout(frmPollTime);
     for (std::size_t index = 0; index < optPollInt.size(); ++index) {
         optPollInt[index] =

@@ -27,10 +27,10 @@ QLineEdit* key_box(const QString& name, const QString& hidden_key) {
 
 KeyPanel::KeyPanel(Prompts& prompts)
     : txtBNVKey(key_box("txtBNVKey", "XXXXXX")),
-      bttnNewBNVKey(named<QPushButton>("bttnNewBNVKey", "New BNV Key")),
-      bttnBNVUpdate(named<QPushButton>("bttnBNVUpdate", "Update BNV Key")),
-      bttnNewDESKey(named<QPushButton>("bttnNewDESKey", "New DES Key")),
-      bttnDESUpdate(named<QPushButton>("bttnDESUpdate", "Update DES Key")),
+      bttnNewBNVKey(named<QPushButton>("bttnNewBNVKey", GetString(Text::NewBnvKey))),
+      bttnBNVUpdate(named<QPushButton>("bttnBNVUpdate", GetString(Text::UpdateBnvKey))),
+      bttnNewDESKey(named<QPushButton>("bttnNewDESKey", GetString(Text::NewDesKey))),
+      bttnDESUpdate(named<QPushButton>("bttnDESUpdate", GetString(Text::UpdateDesKey))),
       prompts_(prompts) {
     auto* des_row = new QHBoxLayout;
     des_row->setSpacing(2);
@@ -42,10 +42,10 @@ KeyPanel::KeyPanel(Prompts& prompts)
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
-    layout->addWidget(plain_label("lblBNVKey", "BNV Encryption Key"));
+    layout->addWidget(plain_label("lblBNVKey", GetString(Text::BnvEncryptionKey)));
     layout->addLayout(button_row({bttnNewBNVKey, bttnBNVUpdate}, {txtBNVKey}));
     layout->addSpacing(fontMetrics().height() / 2);
-    layout->addWidget(plain_label("lblDESkey", "DES Encryption Key: Hi...Lo"));
+    layout->addWidget(plain_label("lblDESkey", GetString(Text::DesEncryptionKeyHiLo)));
     layout->addLayout(des_row);
     layout->addLayout(button_row({bttnNewDESKey, bttnDESUpdate}));
     layout->addStretch();

@@ -1,6 +1,7 @@
 #include "diagnostics/automatic/calibration_parts.h"
 
 #include "services/port_reason.h"
+#include "services/texts.h"
 
 namespace tessmark::diagnostics {
 namespace {
@@ -31,11 +32,11 @@ std::optional<Parts> read_parts(Session& session) {
     const PortGuard port = session.open_port();
     if (!port) {
         session.prompts().fail(
-            with_port_reason("Error opening commnuication port", session.ComPort));
+            with_port_reason(GetString(Text::ErrorOpeningCommnuicationPort), session.ComPort));
         return std::nullopt;
     }
     if (!session.commands().sync()) {
-        session.prompts().warn("No reply to sync command");
+        session.prompts().warn(GetString(Text::NoReplyToSync));
         return std::nullopt;
     }
     Parts parts;
@@ -43,7 +44,7 @@ std::optional<Parts> read_parts(Session& session) {
         const GxpReply reply =
             session.commands().send_command(gxp::Function::CalibrationData, {part});
         if (!reply.ok()) {
-            session.prompts().warn("Non ok response to get calibration data");
+            session.prompts().warn(GetString(Text::NonOkCalibrationData));
             return std::nullopt;
         }
         parts[part] = reply.data().to_bytes();

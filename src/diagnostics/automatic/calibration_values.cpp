@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "diagnostics/sensor_names.h"
 #include "services/numbers.h"
 
 namespace tessmark::diagnostics {
@@ -26,7 +27,7 @@ QStringList cells(bool present, std::initializer_list<int> values) {
 
 QStringList row_of(const SensorDescriptor& sensor, bool sync) {
     const bool calibrated = sensor.SensorFunction != kUncalibrated;
-    QStringList row{sensor.SensorName};
+    QStringList row{shown_sensor_name(sensor.SensorName)};
     row << cells(sensor.SensorFunction == kPaperLevels, {sensor.PaperTgt, sensor.PaperAch})
         << cells(calibrated, {sensor.PathTgt, sensor.PathAch});
     if (sync) {

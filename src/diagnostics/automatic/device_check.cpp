@@ -97,8 +97,9 @@ bool load_offsets(Session& session, SensorLayout& layout) {
     }
     if (!loaded) {
         const bool zr5_sync = layout.is_sync() && !layout.is_zr60();
-        session.prompts().warn((zr5_sync ? "Cannot open" : GetString(Text::CannotOpen)) + ' ' +
-                               path + " file");
+        session.prompts().warn(
+            GetString(zr5_sync ? Text::CannotOpenNamedFile : Text::CannotOpenNamedFileTitled)
+                .arg(path));
     }
     return loaded;
 }

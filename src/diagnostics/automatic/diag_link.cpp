@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/runtime_error.h"
+#include "diagnostics/sensor_names.h"
 #include "services/texts.h"
 #include "standins/prv_serial/plain_port.h"
 
@@ -39,7 +40,7 @@ QString sensor_status(Text prefix, const SensorLayout& layout, int first_entry, 
     if (number >= layout.LastSensorIndex || entry >= std::ssize(layout.SensorTable)) {
         return {};
     }
-    return GetString(prefix) + ' ' + layout.SensorTable[entry].SensorName;
+    return GetString(prefix) + ' ' + shown_sensor_name(layout.SensorTable[entry].SensorName);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "diagnostics/automatic/test_report.h"
 
+#include "diagnostics/sensor_names.h"
+
 namespace tessmark::diagnostics {
 namespace {
 
@@ -61,8 +63,8 @@ private:
         if (results_.PositionTestPassed) {
             add_sensor(layout_.flap(), Element::Flap);
         } else {
-            add(layout_.SensorTable.at(layout_.flap()).SensorName, Verdict::NotTested,
-                Element::Flap);
+            add(shown_sensor_name(layout_.SensorTable.at(layout_.flap()).SensorName),
+                Verdict::NotTested, Element::Flap);
         }
     }
 
@@ -85,7 +87,8 @@ private:
     }
 
     void add_sensor(int entry, Element lamp) {
-        add(layout_.SensorTable.at(entry).SensorName, sensor_verdict(entry), lamp);
+        add(shown_sensor_name(layout_.SensorTable.at(entry).SensorName), sensor_verdict(entry),
+            lamp);
     }
 
     void add_motor(Motor motor, Element lamp) {

@@ -118,7 +118,7 @@ bool run_tests(TestBench& bench, const TestChoice& choice) {
     }
     bench.view.show_status(
         GetString(Text::CheckingDeviceStatus) + ' ' +
-            QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat),
+            ShownLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat),
         false);
     return true;
 }

@@ -1,5 +1,7 @@
 #include "diagnostics/manual/sensor.h"
 
+#include "diagnostics/sensor_names.h"
+
 namespace tessmark::diagnostics {
 namespace {
 
@@ -58,10 +60,11 @@ constexpr std::array<std::int32_t, 3> kDrawColours{0xFF0000, 0xFF00FF, 0x0000FF}
 
 Sensor make_sensor(int slot) {
     const Design& design = kDesigns.at(slot);
-    return {.DrawColour = kDrawColours.at(design.led - kBlueLed),
-            .LedColourIndex = design.led,
-            .CodeNumber = design.code,
-            .SensorName = {design.short_name, design.long_name}};
+    return {
+        .DrawColour = kDrawColours.at(design.led - kBlueLed),
+        .LedColourIndex = design.led,
+        .CodeNumber = design.code,
+        .SensorName = {shown_sensor_name(design.short_name), shown_sensor_name(design.long_name)}};
 }
 
 bool is_through_sensor(int slot) {

@@ -32,7 +32,7 @@ TestEntry entry_of(TestKind test) {
         {GetString(Text::LensSensorTestButton), "lens"},
         {GetString(Text::PositionSensorTestButton), "position"},
         {GetString(Text::CalibrationDataButton), "calibration"},
-        {"Rear Flap", "position"},
+        {GetString(Text::RearFlap), "position"},
         {GetString(Text::DiagnosticsTitle), "automatic"},
     }};
     return entries.at(static_cast<std::size_t>(test));

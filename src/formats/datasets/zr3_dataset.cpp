@@ -9,6 +9,7 @@
 #include "formats/latin1.h"
 #include "services/files.h"
 #include "services/prompts.h"
+#include "services/texts.h"
 
 namespace tessmark {
 namespace {
@@ -84,7 +85,7 @@ std::int64_t ZR3Dataset::face_data_start() const {
 ZR3TypeCode ZR3Dataset::type() const {
     const ZR3TypeCode found = find_type(ValidatorType());
     if (found.model.empty()) {
-        prompts().tell("INVALID FILE");
+        prompts().tell(GetString(Text::InvalidFileMessage));
     }
     return found;
 }
@@ -127,7 +128,7 @@ void ZR3Dataset::ResetChecksum() {
 }
 
 void ZR3Dataset::ReplaceRamFile(const QString& /*RamFileName*/) {
-    prompts().tell("Can't do this on zr3/4");
+    prompts().tell(GetString(Text::NotOnZr3OrZr4));
 }
 
 std::string ZR3Dataset::FacePosition(int face) const {

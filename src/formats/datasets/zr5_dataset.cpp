@@ -8,6 +8,7 @@
 #include "formats/models.h"
 #include "services/numbers.h"
 #include "services/prompts.h"
+#include "services/texts.h"
 
 namespace tessmark {
 namespace {
@@ -113,7 +114,7 @@ void ZR5Dataset::set_FacePosition(int face, std::string_view position) {
 
 std::int64_t ZR5Dataset::FaceBlocksLength(int count) const {
     if (Encrypted()) {
-        prompts().tell("Unable to get size of faces on encrypted dataset");
+        prompts().tell(GetString(Text::NoFaceSizeOnEncryptedDataset));
         return 0;
     }
     return face_blocks_length(dataset_start() + kFirstFaceBlock, count);

@@ -11,6 +11,7 @@
 #include "formats/encryption_client.h"
 #include "services/files.h"
 #include "services/prompts.h"
+#include "services/texts.h"
 
 namespace tessmark {
 namespace {
@@ -56,7 +57,7 @@ bool ZR5Dataset::all_or_nothing(Edit edit) {
 
 void ZR5Dataset::AddFace(const QString& filename, std::string_view name, int channel, int pulses) {
     if (Encrypted()) {
-        prompts().tell("Add Face not possible on encrypted dataset");
+        prompts().tell(GetString(Text::NoAddFaceOnEncryptedDataset));
         return;
     }
     all_or_nothing([&] {
@@ -92,7 +93,7 @@ void ZR5Dataset::append_face(const QString& filename, std::string_view name, int
 
 void ZR5Dataset::SaveFace(int FaceNumber, const QString& FaceFile) const {
     if (Encrypted()) {
-        prompts().tell("Function not available on encrypted datasets");
+        prompts().tell(GetString(Text::NotOnEncryptedDatasets));
         return;
     }
     if (FaceNumber < 1 || FaceNumber > NumberOfFaces()) {
@@ -127,7 +128,7 @@ void ZR5Dataset::ReplaceDatasetPart(const QString& path) {
 
 bool ZR5Dataset::EncryptDataset(const DatasetKeys& keys, const EncryptionService& service) {
     if (Encrypted()) {
-        prompts().tell("Dataset already encrypted.");
+        prompts().tell(GetString(Text::DatasetAlreadyEncrypted));
         return false;
     }
     clsEncrpyt client(service.reply_timeout);

@@ -10,6 +10,7 @@
 #include "formats/latin1.h"
 #include "formats/models.h"
 #include "services/prompts.h"
+#include "services/texts.h"
 
 namespace tessmark {
 namespace {
@@ -153,7 +154,7 @@ void ZTDataset::set_CCTCurrency(int currency, std::string_view code) {
 }
 
 void ZTDataset::report_invalid_id003_channel() const {
-    prompts().fail("Error : Invalid ID003 Channel");
+    prompts().fail(GetString(Text::InvalidId003Channel));
 }
 
 void ZTDataset::move_interface_data(int source, int dest) {

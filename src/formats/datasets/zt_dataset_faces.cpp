@@ -8,6 +8,7 @@
 #include "formats/datasets/zt_layout.h"
 #include "formats/latin1.h"
 #include "services/prompts.h"
+#include "services/texts.h"
 
 namespace tessmark {
 namespace {
@@ -87,7 +88,7 @@ std::string ZTDataset::FaceName(int face) const {
 }
 
 void ZTDataset::set_FaceName(int /*face*/, std::string_view /*name*/) {
-    prompts().tell("Can't change the face name");
+    prompts().tell(GetString(Text::CannotChangeFaceName));
 }
 
 int ZTDataset::FaceTolerance(int face) const {

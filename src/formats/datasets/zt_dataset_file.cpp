@@ -10,6 +10,7 @@
 #include "services/files.h"
 #include "services/numbers.h"
 #include "services/prompts.h"
+#include "services/texts.h"
 
 namespace tessmark {
 namespace {
@@ -179,7 +180,7 @@ std::string ZTDataset::firmware_version() const {
 
 bool ZTDataset::AttachFirmwareFile(const QString& ff) {
     if (ZTBezelWidth() == kBezelWidthNotSet) {
-        prompts().fail("BEZEL WIDTH NOT SET. CANNOT CREATE DOWNLOAD FILE.");
+        prompts().fail(GetString(Text::BezelWidthNotSet));
         return false;
     }
     Bytes file = read_file(ff);

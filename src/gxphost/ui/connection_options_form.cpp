@@ -44,7 +44,7 @@ ConnectionOptionsForm::ConnectionOptionsForm(QWidget* window, Prompts& prompts) 
     tabs->addTab(address_tab(), GetString(Text::SlaveAddress));
     tabs->addTab(cctalk_tab(), GetString(Text::CctalkKey));
     tabs->addTab(language_tab(), GetString(Text::Language));
-    tabs->addTab(key_tab(prompts), "eGXP Key");
+    tabs->addTab(key_tab(prompts), GetString(Text::EgxpKeyTab));
     bttnOK = named<QPushButton>("bttnOK", GetString(Text::OptionsOk));
     bttnCancel = named<QPushButton>("bttnCancel", GetString(Text::OptionsCancel));
 
@@ -67,7 +67,7 @@ QWidget* ConnectionOptionsForm::port_tab() {
 }
 
 QWidget* ConnectionOptionsForm::address_tab() {
-    lv1 = list_view("lv1", {"Address", "Status"});
+    lv1 = list_view("lv1", {GetString(Text::Address), GetString(Text::ColumnStatus)});
     for (const int address : kSearchedAddresses) {
         lv1->addTopLevelItem(new QTreeWidgetItem({QString::number(address), "-"}));
     }
@@ -102,7 +102,7 @@ QWidget* ConnectionOptionsForm::cctalk_tab() {
 
 QWidget* ConnectionOptionsForm::language_tab() {
     auto* page = new QWidget;
-    auto* by_locale = named<QRadioButton>("Option1_auto", "Auto Select by Locale");
+    auto* by_locale = named<QRadioButton>("Option1_auto", GetString(Text::AutoSelectByLocale));
     by_locale->setChecked(true);
     Option1 = named<QButtonGroup>("Option1", page);
     Option1->addButton(by_locale, kAutoLanguage);
@@ -119,7 +119,7 @@ QWidget* ConnectionOptionsForm::language_tab() {
 
 QWidget* ConnectionOptionsForm::key_tab(Prompts& prompts) {
     txtTargetKey = new KeyBoxes("txtTargetKey", prompts, KeyBoxes::Range::PositiveHalves);
-    return field_page(plain_label("lbleGXPHostKey", "eGXP Host Key (Hex)"), txtTargetKey);
+    return field_page(plain_label("lbleGXPHostKey", GetString(Text::EgxpHostKeyHex)), txtTargetKey);
 }
 
 void ConnectionOptionsForm::add_language(const QString& code, const QString& name) {

@@ -203,7 +203,8 @@ void frmOptions::Option1_Click() {
 }
 
 void frmOptions::bttnOK_Click() {
-    const auto key = form_.txtTargetKey->key({"Please enter a valid GXP key", Icon::Exclamation});
+    const auto key =
+        form_.txtTargetKey->key({GetString(Text::EnterValidGxpKey), Icon::Exclamation});
     if (!key) {
         return;
     }

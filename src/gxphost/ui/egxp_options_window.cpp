@@ -30,12 +30,10 @@ frmeGXPOptions::frmeGXPOptions(Session& session, Workspace& workspace)
     layout->addLayout(button_row({bttnExit}));
 
     set_default_buttons(nullptr, bttnExit);
-    on_device_click(bttnSet, [this] {
-        set_link_mode(kLinkModeEncrypted, "GXP encryption mode has now been set on this target");
-    });
-    on_device_click(bttnClear, [this] {
-        set_link_mode(kLinkModePlain, "GXP encryption mode is now disabled on this target");
-    });
+    on_device_click(bttnSet,
+                    [this] { set_link_mode(kLinkModeEncrypted, GetString(Text::EgxpModeSet)); });
+    on_device_click(bttnClear,
+                    [this] { set_link_mode(kLinkModePlain, GetString(Text::EgxpModeDisabled)); });
     on_device_click(bttnSetNewKey, [this] { bttnSetNewKey_Click(); });
     on_click(bttnExit, [this] { unload(); });
 }
@@ -50,8 +48,7 @@ PortGuard frmeGXPOptions::open_port(GXPProc::Entry entry) {
     PortGuard port =
         session_.encrypted_link().open_port(number, session_.commands().get_address(), entry);
     if (!port) {
-        prompts().fail(
-            with_port_reason("Unable to open comport " + QString::number(number), number));
+        prompts().fail(with_port_reason(GetString(Text::UnableToOpenComport).arg(number), number));
     }
     return port;
 }
@@ -65,7 +62,7 @@ void frmeGXPOptions::set_link_mode(std::uint8_t mode, const QString& confirmatio
 }
 
 void frmeGXPOptions::bttnSetNewKey_Click() {
-    const auto key = txtNew->key({"Please enter a valid value!", Icon::Critical});
+    const auto key = txtNew->key({GetString(Text::EnterValidValueNow), Icon::Critical});
     if (!key) {
         return;
     }
@@ -78,7 +75,7 @@ void frmeGXPOptions::bttnSetNewKey_Click() {
     case GXPProc::KeyChange::Refused:
         break;
     case GXPProc::KeyChange::Changed:
-        prompts().tell("Fixed key succesfully changed to ******** ********");
+        prompts().tell(GetString(Text::FixedKeyChanged));
         break;
     case GXPProc::KeyChange::FoundNew:
         prompts().tell(GetString(Text::FixedKeyFoundNew));

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
+#include "services/texts.h"
 #include "services/waits.h"
 #include "widgets/controls.h"
 
@@ -11,9 +12,9 @@ namespace tessmark {
 
 frmInterface::frmInterface(Session& session, Workspace& workspace)
     : WorkWindow(session, workspace, "frmInterface") {
-    setWindowTitle("Interface");
-    auto* frame = named<QGroupBox>("Frame1", "Select special interface version");
-    auto* opVersion = named<QRadioButton>("opVersion", "Option1");
+    setWindowTitle(GetString(Text::Interface));
+    auto* frame = named<QGroupBox>("Frame1", GetString(Text::SelectSpecialInterfaceVersion));
+    auto* opVersion = named<QRadioButton>("opVersion", GetString(Text::InterfaceVersionOption));
     (new QVBoxLayout(frame))->addWidget(opVersion);
     (new QVBoxLayout(this))->addWidget(frame);
 

@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 
 #include "gxphost/port_list.h"
+#include "services/texts.h"
 
 namespace tessmark {
 
@@ -10,7 +11,8 @@ PortCombo::PortCombo() {
     setEditable(true);
     setInsertPolicy(NoInsert);
     setCompleter(nullptr);
-    setMinimumContentsLength(static_cast<int>(qstrlen("COM255 (INACTIVE)")));
+    setMinimumContentsLength(
+        static_cast<int>(QString("COM255 (%1)").arg(GetString(Text::PortInactive)).size()));
     connect(this, &QComboBox::currentIndexChanged, this,
             [this] { setToolTip(currentData(Qt::ToolTipRole).toString()); });
 }

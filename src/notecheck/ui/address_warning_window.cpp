@@ -11,12 +11,12 @@ namespace tessmark {
 
 frmGXPAddNote::frmGXPAddNote(Environment& environment, Workspace& workspace)
     : WorkWindow(environment, workspace, "frmGXPAddNote") {
-    setWindowTitle("GXP Address Setting Note");
+    setWindowTitle(GetString(Text::GxpAddressNoteTitle));
     set_fixed_border();
     QLabel* rt1 = plain_label("rt1", GetString(Text::GxpAddressWarning));
     rt1->setWordWrap(true);
-    auto* chkNotShow = named<QCheckBox>("chkNotShow", "Do not show this warning again");
-    auto* bttnOK = named<QPushButton>("bttnOK", "&OK");
+    auto* chkNotShow = named<QCheckBox>("chkNotShow", GetString(Text::DoNotShowWarningAgain));
+    auto* bttnOK = named<QPushButton>("bttnOK", GetString(Text::Ok));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(rt1);

@@ -45,7 +45,7 @@ NoteCheckForm::NoteCheckForm(QWidget& window)
       Frame1(named<QGroupBox>("Frame1")),
       lvChannel(list_view("lvChannel", {})),
       Frame7(named<QGroupBox>("Frame7")),
-      lblBarcode(plain_label("lblBarcode", "Barcode")),
+      lblBarcode(plain_label("lblBarcode", GetString(Text::Barcode))),
       txtBarcode(named<QLineEdit>("txtBarcode")),
       chkLog(named<QCheckBox>("chkLog")),
       cmdlog(named<QPushButton>("cmdlog")),
@@ -109,10 +109,10 @@ void NoteCheckForm::lay_out_channels() {
 
 QLayout* NoteCheckForm::lay_out_panels() const {
     auto* lamps = new QHBoxLayout;
-    lamps->addWidget(new QLabel("Master :"));
+    lamps->addWidget(new QLabel(GetString(Text::MasterLamp)));
     lamps->addWidget(pc1);
     lamps->addSpacing(pc1->sizeHint().width());
-    lamps->addWidget(new QLabel("Slave:"));
+    lamps->addWidget(new QLabel(GetString(Text::SlaveLamp)));
     lamps->addWidget(pc2);
     lamps->addStretch();
     auto* grid = new QGridLayout;

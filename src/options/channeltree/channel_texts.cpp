@@ -58,7 +58,7 @@ QString channel_node_text(const ZTSettingsRecord& record, const EditorVariant& v
     const QString text =
         QString("%1 (%2) %3: %4")
             .arg(numbered(variant.channel, channel), ChannelLabel(record, variant, channel),
-                 variant.pulses ? GetString(*variant.pulses) : "Pulses",
+                 GetString(variant.pulses.value_or(Text::Pulses)),
                  QString::number(record.first_face(channel)->Pulses));
     return is_inhibited(record, channel) ? text + ' ' + GetString(variant.inhibited) : text;
 }

@@ -60,7 +60,7 @@ bool Entries::accepts_duplicate(int channel, double value) {
     for (int other = 1; other <= record_.ChannelCount; ++other) {
         if (other != channel && record_.ChannelValue.at(other - 1) == value) {
             return prompts_.confirm(
-                "Channel " + QString::number(other) + GetString(Text::SameDenominationQuestion),
+                numbered(Text::Channel, other) + GetString(Text::SameDenominationQuestion),
                 Icon::None);
         }
     }
@@ -139,7 +139,7 @@ bool Entries::multiplier(const QString& text) {
         record_.ValueMultiplier = static_cast<std::int32_t>(*number);
     } else {
         prompts_.warn(variant_.invalid_multiplier ? GetString(*variant_.invalid_multiplier)
-                                                  : "Please enter a valid value [1,255].");
+                                                  : GetString(Text::EnterValidValue1To255));
     }
     return number.has_value();
 }

@@ -91,10 +91,10 @@ QString FindValue(const Face& face, QChar delimiter) {
 
 QString channel_node_text(const Face& face, NodeWording wording) {
     const bool translated = wording == NodeWording::Translated;
-    return QString("%1 %2    Value: %3    %4: %5")
+    return QString("%1 %2    %3: %4    %5: %6")
         .arg(translated ? GetString(Text::Channel) : " Channel", QString::number(face.FaceChannel),
-             FindValue(face, ' '), translated ? GetString(Text::Pulses) : "Pulses",
-             QString::number(face.FacePulses));
+             translated ? GetString(Text::ColumnValue) : "Value", FindValue(face, ' '),
+             translated ? GetString(Text::Pulses) : "Pulses", QString::number(face.FacePulses));
 }
 
 QString face_node_text(const Face& face) {

@@ -1,11 +1,13 @@
 #include "options/settings/option_layout.h"
 
 #include <algorithm>
+#include <variant>
 
 #include "formats/latin1.h"
 #include "options/configtable/interface_block.h"
 #include "options/settings/field_rules.h"
 #include "services/numbers.h"
+#include "services/texts.h"
 
 namespace tessmark::zt {
 namespace {
@@ -119,16 +121,20 @@ constexpr FieldRow kKeys[] = {
     {Field::CctUserKey, kImage, 13, kCctKeyLength},
 };
 
+/// A level is named by a text, or by its code where that is the name in every language.
 struct Level {
-    const char* name;
+    std::variant<Text, const char*> name;
     std::uint8_t byte;
 };
 
 constexpr std::uint8_t kDesLevel = 0x08;
 using Levels = std::array<Level, 4>;
-constexpr Levels kLevels{{{"None", 0}, {"Level 1", 0x01}, {"CMF 1-1", 0x02}, {"CMF 1-2", 0x10}}};
+constexpr Levels kLevels{{{Text::SecurityNone, 0},
+                          {Text::SecurityLevelOne, 0x01},
+                          {"CMF 1-1", 0x02},
+                          {"CMF 1-2", 0x10}}};
 constexpr Levels kZr800Levels{
-    {{"None", 0}, {"CMF 1-1", 0x02}, {"CMF 1-2", 0x10}, {"DES", kDesLevel}}};
+    {{Text::SecurityNone, 0}, {"CMF 1-1", 0x02}, {"CMF 1-2", 0x10}, {"DES", kDesLevel}}};
 constexpr int kZr800DesPosition = 3;
 
 CheckValue read_check(const CheckRow& row, ByteView area) {
@@ -279,7 +285,11 @@ SecurityList FillCctSecurityList(const ZTSettingsRecord& record) {
     const Levels& levels = zr800 ? kZr800Levels : kLevels;
     SecurityList list;
     for (const Level& level : levels) {
-        list.entries << level.name;
+        if (const Text* text = std::get_if<Text>(&level.name)) {
+            list.entries << GetString(*text);
+        } else {
+            list.entries << std::get<const char*>(level.name);
+        }
     }
     // Where several bits are set, the last of these wins.
     for (const int position : zr800 ? std::vector{2, 1} : std::vector{1, 2, 3}) {

@@ -58,7 +58,7 @@ Bytes update_header(ByteView program, std::uint8_t unit_code, std::int64_t data_
 void report_unknown_hardware(Prompts& prompts, const QString& model) {
     if (std::any_of(std::begin(kPrograms), std::end(kPrograms),
                     [&](const Program& program) { return model == program.model; })) {
-        prompts.fail("Unknown validator type");
+        prompts.fail(GetString(Text::UnknownValidatorModel));
     } else {
         prompts.warn(GetString(Text::TargetValidator) + ' ' + model + ' ' +
                      GetString(Text::NotRecognised));
@@ -76,7 +76,7 @@ std::optional<Bytes> file_for_device(Session& session, const ZTSettingsRecord& r
     }
     const Bytes program = read_file(session.program_file(name));
     if (record.TableLength() % kBlockSize != 0) {
-        session.prompts().warn("Dataset data are not the right length!");
+        session.prompts().warn(GetString(Text::DatasetWrongLength));
         return std::nullopt;
     }
     return option_update_file(program, unit_code, record, crc);
@@ -173,11 +173,11 @@ std::optional<int> UpdateOptionChanges(Session& session, DeviceSettings device,
         return started.block_count;
     }
     session.link().SetDownloadOptionFlag(0);
-    const QString advice = started.failure == SYNC_CONNECTION_FAIL
-                               ? "Please contact customer support"
-                               : "Update options error";
-    session.prompts().tell(advice + " (error: " + hex_text(started.failure) + ')' +
-                           written_text(device));
+    const Text advice = started.failure == SYNC_CONNECTION_FAIL ? Text::ContactCustomerSupport
+                                                                : Text::UpdateOptionsError;
+    session.prompts().tell(
+        GetString(Text::AdviceWithErrorCode).arg(GetString(advice), hex_text(started.failure)) +
+        written_text(device));
     return std::nullopt;
 }
 

@@ -220,6 +220,19 @@ TEST_F(CcTalkLog, SurvivesASilentSpellAndItsSettingsAreKept) {
     EXPECT_EQ(read_text(path), before);
 }
 
+TEST_F(CcTalkLog, TheStoredSwitchIsRecognisedInEveryLanguage) {
+    settings().set_text(setting::kCctLogFile, sandbox.file("bus.log"));
+    const QStringList wordings =
+        Global::GetStringInEveryLanguage(session().program_folder(), Text::LogEnable);
+    EXPECT_EQ(wordings.size(), 5);
+    for (const QString& wording : wordings) {
+        settings().set_text(setting::kCctLogEnable, wording);
+        open();
+        EXPECT_EQ(text_of(tool, "sb1(1)"), GetString(Text::LogEnable)) << wording.toStdString();
+        close();
+    }
+}
+
 TEST_F(CcTalkLog, AMissingFolderOrAnUnusableFileIsReplaced) {
     settings().set_text(setting::kCctLogEnable, GetString(Text::LogEnable));
     settings().set_text(setting::kCctLogFile, sandbox.file("gone/bus.log"));

@@ -65,6 +65,11 @@ TEST_F(SettingsWindow, AZT30KeepsItsNewInterfaceOptionsAndChannels) {
         EXPECT_TRUE(is_checked(editor, box)) << box;
     }
     EXPECT_EQ(text_of(editor, "txtcctUserKey"), "908172");
+    for (const char* key : {"txtcctDefaultKey", "txtcctUserKey"}) {
+        const auto* box = find<QLineEdit>(editor, key);
+        EXPECT_FALSE(box->text().isEmpty()) << key;
+        EXPECT_NE(box->displayText(), box->text()) << key;
+    }
 }
 
 struct Unit {

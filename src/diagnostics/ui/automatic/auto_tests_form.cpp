@@ -21,7 +21,7 @@ constexpr int kMostDetailLines = 2000;
 }  // namespace
 
 AutoTestsForm::AutoTestsForm(QWidget* window)
-    : lv1(list_view("lv1", {"Test"})),
+    : lv1(list_view("lv1", {GetString(Text::ColumnTest)})),
       chkContinue(named<QCheckBox>("chkContinue", GetString(Text::ContinueTestsIfPreviousFail))),
       Text1(plain_label("Text1")),
       bttnRun(named<QPushButton>("bttnRun", GetString(Text::AutoDiagnosticsRun))),
@@ -29,8 +29,10 @@ AutoTestsForm::AutoTestsForm(QWidget* window)
       bttnExit(named<QPushButton>("bttnExit", GetString(Text::AutoDiagnosticsExit))),
       List2(named<QListWidget>("List2")),
       lv2(value_list("lv2",
-                     {"Sensor", "Paper TGT", "Paper ACH", "Path TGT", "Path ACH", "Init PWM",
-                      "Working PWM", "ADC", "Clear", "Detect"},
+                     GetStrings({Text::ColumnSensor, Text::PaperTgtHeading, Text::PaperAchHeading,
+                                 Text::PathTgtHeading, Text::PathAchHeading,
+                                 Text::CalibrationInitialPwm, Text::CalibrationWorkingPwm})
+                         << "ADC" << GetStrings({Text::CalibrationClear, Text::CalibrationDetect}),
                      kMostSensors)),
       prg1(named<QProgressBar>("prg1")),
       List1(named<QPlainTextEdit>("List1")),
@@ -44,7 +46,7 @@ AutoTestsForm::AutoTestsForm(QWidget* window)
     List1->setMaximumBlockCount(kMostDetailLines);
     List1->setReadOnly(true);
 
-    auto* Frame2 = named<QGroupBox>("Frame2", "Initialise");
+    auto* Frame2 = named<QGroupBox>("Frame2", GetString(Text::InitialiseFrame));
     Frame2->setLayout(button_row({bttnInit}));
     auto* controls = new QVBoxLayout;
     controls->addWidget(make_tests_frame());

@@ -89,9 +89,10 @@ bool frmAutoTests::CheckDevice() {
     if (layout.DeviceModel != earlier_model) {
         ConfigureDisplay();
     }
-    add_progress(
-        {"", has_all_path_targets(layout) ? GetString(Text::DownloadingRamDiagnostics) : "FAIL",
-         ""});
+    add_progress({"",
+                  has_all_path_targets(layout) ? GetString(Text::DownloadingRamDiagnostics)
+                                               : GetString(Text::ResultFail),
+                  ""});
     return true;
 }
 
@@ -116,7 +117,7 @@ void frmAutoTests::DownloadDiagRam() {
     const bool loaded = download(session().program_file(bench_.layout.DiagRamFile));
     form_.prg1->hide();
     if (loaded) {
-        add_progress({"OK"});
+        add_progress({GetString(Text::ResultOk)});
         allow(Allowed::Everything);
     }
 }
@@ -139,7 +140,7 @@ bool frmAutoTests::download(const QString& path) {
     form_.prg1->setValue(0);
     const std::int32_t code = watcher_.wait();
     if (code != DOWNLOAD_COMPLETE) {
-        prompts().warn("Download error " + Global::DownloadResultName(code));
+        prompts().warn(GetString(Text::DownloadErrorNamed).arg(Global::DownloadResultName(code)));
     }
     return code == DOWNLOAD_COMPLETE;
 }

@@ -37,16 +37,11 @@ protected:
 };
 
 QStringList calibration_headings(bool sync_hardware) {
-    QStringList headings;
-    for (const Text text :
-         {Text::CalibrationSensor, Text::CalibrationPaperTarget, Text::CalibrationPaperAchieved,
-          Text::CalibrationPathTarget, Text::CalibrationPathAchieved}) {
-        headings << GetString(text);
-    }
+    QStringList headings = GetStrings({Text::CalibrationSensor, Text::CalibrationPaperTarget,
+                                       Text::CalibrationPaperAchieved, Text::CalibrationPathTarget,
+                                       Text::CalibrationPathAchieved});
     if (sync_hardware) {
-        headings << "Gain1"
-                 << "Gain2"
-                 << "Gain";
+        headings << GetStrings({Text::GainFirstStage, Text::GainSecondStage, Text::GainTotal});
     } else {
         headings << GetString(Text::CalibrationInitialPwm) << GetString(Text::CalibrationWorkingPwm)
                  << GetString(Text::CalibrationAdc);
@@ -114,7 +109,8 @@ void frmCalibrationResults::show_banner(Verdict verdict) {
     const bool judged = verdict != Verdict::NotTested;
     set_colour(frmPassFail, QPalette::Window, lamp_colour(verdict));
     set_colour(frmPassFail, QPalette::WindowText, Qt::black);
-    const QString caption = verdict == Verdict::Pass ? "PASS" : "FAIL";
+    const QString caption =
+        GetString(verdict == Verdict::Pass ? Text::CalibrationPass : Text::CalibrationFail);
     lblPassFail->setText(judged ? caption : GetString(Text::ResultNoTest));
     bttnExportAsCSV->setEnabled(!table_.empty());
 }

@@ -58,7 +58,7 @@ void frmDiagResults::clear() {
 }
 
 void frmDiagResults::DisplayTestResults() {
-    setWindowTitle("Device " + bench_.DeviceText + ' ' + QString::number(bench_.DeviceSerial));
+    setWindowTitle(GetString(Text::DeviceCaption).arg(bench_.DeviceText).arg(bench_.DeviceSerial));
     const TestReport report = report_of(bench_.layout, bench_.results);
     Table table;
     for (const ReportRow& row : report.rows) {

@@ -40,9 +40,11 @@ QWidget* waiting_notice() {
 frmCalibration::frmCalibration(const TestContext& context, SensorSlots& CalibrationSensors)
     : TestWindow(context, "frmCalibration", GetString(Text::CalibrationDataTitle)),
       data_(context.session, CalibrationSensors, *this),
-      lv1(value_list("lv1",
-                     {"Sensor", "Paper Tgt", "Paper Ach", "Init PWM", "Adjusted PWM", "Status"},
-                     kRows)),
+      lv1(value_list(
+          "lv1",
+          GetStrings({Text::ColumnSensor, Text::PaperTgtColumn, Text::PaperAchColumn,
+                      Text::CalibrationInitialPwm, Text::AdjustedPwm, Text::ColumnStatus}),
+          kRows)),
       frInfo(waiting_notice()),
       bttnGetData(named<QPushButton>("bttnGetData", GetString(Text::CalibrationDataTitle))),
       bttnReinitialise(

@@ -11,7 +11,7 @@
 namespace tessmark::diagnostics {
 
 frmRearFlap::frmRearFlap(const TestContext& context)
-    : TestWindow(context, "frmRearFlap", "Rear Flap Test"),
+    : TestWindow(context, "frmRearFlap", GetString(Text::RearFlapTestTitle)),
       Picture1(named<FlapLevel>("Picture1")),
       btnRun(named<QPushButton>("btnRun", GetString(Text::FlapTestRun))) {
     auto* Command1 = named<QPushButton>("Command1", GetString(Text::FlapTestStop));

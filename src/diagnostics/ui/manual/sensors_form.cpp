@@ -43,8 +43,8 @@ SensorsForm::SensorsForm(QWidget* window)
       Picture1(named<SensorLevel>("Picture1")),
       txtPWM(named<QLineEdit>("txtPWM", QString::number(kInitialDrive))),
       UpDown1(named<QScrollBar>("UpDown1", Qt::Vertical)),
-      chkRamp(named<QCheckBox>("chkRamp", "Ramp PWM")),
-      bttnHalt(named<QPushButton>("bttnHalt", "&Stop")) {
+      chkRamp(named<QCheckBox>("chkRamp", GetString(Text::RampPwm))),
+      bttnHalt(named<QPushButton>("bttnHalt", GetString(Text::SensorsStop))) {
     auto* frames = new QHBoxLayout;
     frames->addWidget(make_plots());
     frames->addWidget(make_results());

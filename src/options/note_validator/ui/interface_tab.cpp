@@ -15,7 +15,7 @@ namespace tessmark::zr {
 namespace {
 
 constexpr std::array kChecksums{Checksum::Simple, Checksum::Crc};
-constexpr std::array kChecksumCaptions{"Simple 8 bit", "16 bit CRC"};
+constexpr std::array kChecksumCaptions{Text::ChecksumSimple8Bit, Text::Checksum16BitCrc};
 constexpr int kMultiplierDigits = 6;
 constexpr int kChoiceIndent = 24;
 
@@ -24,9 +24,7 @@ constexpr int kChoiceIndent = 24;
 InterfaceTab::InterfaceTab(const TabContext& context, OptionTab* key_panel)
     : OptionTab(context),
       key_panel_(key_panel),
-      Frame9(plain_label("Frame9",
-                         "This validator does not have the hardware to run the cctalk interface. "
-                         "The interface is disabled on this device")) {
+      Frame9(plain_label("Frame9", GetString(Text::NoCctalkHardware))) {
     Frame9->setWordWrap(true);
     Frame9->setAlignment(Qt::AlignCenter);
     auto* layout = new QVBoxLayout(this);
@@ -53,8 +51,8 @@ QLayout* InterfaceTab::encryption_options() {
     auto* choices = new QHBoxLayout(checksum_choice_);
     choices->setContentsMargins(kChoiceIndent, 0, 0, 0);
     for (std::size_t index = 0; index < kChecksums.size(); ++index) {
-        auto* choice =
-            named<QRadioButton>(element("optCCTchecksumType", index), kChecksumCaptions[index]);
+        auto* choice = named<QRadioButton>(element("optCCTchecksumType", index),
+                                           GetString(kChecksumCaptions[index]));
         optCCTchecksumType.push_back(choice);
         choices->addWidget(choice);
         on_change(choice, [this, index] { entries().checksum = kChecksums.at(index); });

@@ -149,7 +149,7 @@ void KeyPanel::bttnReset_Click() {
 }
 
 void KeyPanel::bttnSetDESKey_Click() {
-    auto key = txtDESKey->key({"Please enter a valid value", Icon::Exclamation});
+    auto key = txtDESKey->key({GetString(Text::EnterValidValue), Icon::Exclamation});
     if (key && confirm(GetString(Text::ConfirmDesKeyUpdateAgain))) {
         const BusyPointer busy;
         std::reverse(key->begin(), key->end());

@@ -33,7 +33,7 @@ frmSetBD::frmSetBD(Session& session, Workspace& workspace)
       session_(session),
       Combo1(named<QComboBox>("Combo1")),
       bttnSet(named<QPushButton>("bttnSet", GetString(Text::HeadTypeSet))) {
-    setWindowTitle("Set Mag Type");
+    setWindowTitle(GetString(Text::MagTypeTitle));
     set_fixed_border();
     for (const Choice& choice : kChoices) {
         Combo1->addItem(GetString(choice.caption), gxp::byte_of(choice.type));

@@ -16,9 +16,9 @@ namespace tessmark::zr {
 namespace {
 
 /// In the order of record::kQuenbyModes.
-constexpr std::array kQuenbyCaptions{"75ms with authentication (1)",
-                                     "50ms without authentication (4)",
-                                     "75ms without authentication (128)"};
+constexpr std::array kQuenbyCaptions{Text::Quenby75WithAuthentication,
+                                     Text::Quenby50WithoutAuthentication,
+                                     Text::Quenby75WithoutAuthentication};
 
 }  // namespace
 
@@ -38,7 +38,8 @@ PulsePanel::PulsePanel(const TabContext& context, std::function<void(QLineEdit*)
     }
     grid->addWidget(Picture1, 0, 3, 2, 1);
     grid->setColumnStretch(3, 1);
-    Frame11 = frame("Frame11", "Quenby Options", quenby_options(std::move(ask_low_width)));
+    Frame11 =
+        frame("Frame11", GetString(Text::QuenbyOptions), quenby_options(std::move(ask_low_width)));
     Frame11->hide();
 
     auto* layout = new QVBoxLayout(this);
@@ -62,7 +63,8 @@ QLineEdit* PulsePanel::width_box(const QString& name, QString& entry, Text too_l
 QLayout* PulsePanel::quenby_options(std::function<void(QLineEdit*)> ask_low_width) {
     auto* modes = new QVBoxLayout;
     for (std::size_t index = 0; index < kQuenbyCaptions.size(); ++index) {
-        Option1.push_back(named<QRadioButton>(element("Option1", index), kQuenbyCaptions[index]));
+        Option1.push_back(
+            named<QRadioButton>(element("Option1", index), GetString(kQuenbyCaptions[index])));
         modes->addWidget(Option1.back());
         on_change(Option1.back(),
                   [this, index] { entries().quenby_mode = record::kQuenbyModes.at(index); });

@@ -17,7 +17,7 @@ frmNonQuenbyPulseSet::frmNonQuenbyPulseSet(Environment& environment, Workspace& 
                                            QLineEdit* target)
     : WorkWindow(environment, workspace, "frmNonQuenbyPulseSet") {
     using namespace zr;
-    setWindowTitle("Set non Quenby Pulse widths");
+    setWindowTitle(GetString(Text::NonQuenbyPulseTitle));
     set_fixed_border();
     QLineEdit* txtLowPulse = unsigned_only(short_box("txtLowPulse", kByteDigits));
     txtLowPulse->setMaxLength(kByteDigits);
@@ -27,7 +27,7 @@ frmNonQuenbyPulseSet::frmNonQuenbyPulseSet(Environment& environment, Workspace& 
         button_row({}, {txtLowPulse, new UpDown("UpDown2(1)", txtLowPulse, 1, kHighestByte)}));
     // Room for the caption and the buttons of the title bar.
     Frame1->setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) * 3 / 2);
-    auto* Command1 = named<QPushButton>("Command1", "&OK");
+    auto* Command1 = named<QPushButton>("Command1", GetString(Text::Ok));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Frame1);
     layout->addLayout(button_row({Command1}));

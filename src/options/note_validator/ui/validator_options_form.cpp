@@ -20,7 +20,7 @@ ValidatorOptionsForm::ValidatorOptionsForm(QWidget* window, const TabContext& co
                                            const Requests& requests)
     : SSTab1(zt::editor_tabs("SSTab1")),
       lblPrg1(plain_label("lblPrg1")),
-      bttnSave(named<QPushButton>("bttnSave", "&Save to file")),
+      bttnSave(named<QPushButton>("bttnSave", GetString(Text::SaveToFile))),
       bttnOK(named<QPushButton>("bttnOK")),
       bttnCancel(named<QPushButton>("bttnCancel")),
       options_(context.options),
@@ -53,7 +53,7 @@ void ValidatorOptionsForm::GetLanguageValOptions() const {
     SSTab1->setTabText(kInterface, GetString(Text::CctalkParametersTab));
     SSTab1->setTabText(kUser, GetString(Text::UserOptions));
     SSTab1->setTabText(kMdb, GetString(Text::MdbParameters));
-    SSTab1->setTabText(kSio, "SIO options");
+    SSTab1->setTabText(kSio, GetString(Text::SioOptionsTab));
     bttnOK->setText(GetString(Text::OkButton));
     bttnCancel->setText(GetString(Text::Cancel));
 }

@@ -17,7 +17,7 @@ constexpr Milliseconds kPreviewInterval(500);
 
 frmBezel::frmBezel(Session& session, Workspace& workspace)
     : WorkWindow(session, workspace, "frmBezel"), session_(session), form_(this) {
-    setWindowTitle("ZR800 Bezel Colour Set");
+    setWindowTitle(GetString(Text::BezelColourTitle));
     set_fixed_border();
     set_default_buttons(nullptr, form_.bttnCancel);
     on_click(form_.bttnApply, [this] { bttnApply_Click(); });
@@ -101,7 +101,8 @@ void frmBezel::bttnApply_Click() {
 void frmBezel::store() {
     const DisabledControls once({form_.bttnApply});
     if (!open_port()) {
-        prompts().fail(with_port_reason("Error opening commnuication port", session_.ComPort));
+        prompts().fail(
+            with_port_reason(GetString(Text::ErrorOpeningCommnuicationPort), session_.ComPort));
     } else if (zt::store_bezel(session_, {form_.levels(), form_.flash->isChecked()})) {
         unload();
     } else {

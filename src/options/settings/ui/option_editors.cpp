@@ -7,6 +7,7 @@
 #include "options/settings/field_rules.h"
 #include "options/settings/option_layout.h"
 #include "options/settings/option_visibility.h"
+#include "services/texts.h"
 #include "widgets/controls.h"
 
 namespace tessmark::zt {
@@ -220,7 +221,7 @@ void OptionEditors::replace_text(Field field, const QString& text) {
 void OptionEditors::txtDESKey_KeyUp(std::size_t index) {
     QLineEdit* box = form_.txtDESKey.at(index);
     if (!is_hex_pair(box->text())) {
-        host_.environment.prompts().tell("Please enter a valid hexadecimal value");
+        host_.environment.prompts().tell(GetString(Text::EnterValidHexValue));
         box->setText(hex_text(state_.des_key[index]));
         select_text(box);
         return;

@@ -36,14 +36,14 @@ constexpr CheckRow kChecks[] = {
     {Option::Spare2, "chkOpSpare2", Text::CreditHold},
     {Option::Spare3, "chkOpSpare3", Text::SpareOption3},
     {Option::EscrowTimeout, "chkEscrowTimeout", Text::DisableEscrowTimeout},
-    {Option::MDBEscrow, "chkMDBEscrow", "Disable MDB Escrow"},
-    {Option::MDBEscrowTimeout, "chkMDBEscrowTimeout", "Disable MDB Escrow Timeout"},
+    {Option::MDBEscrow, "chkMDBEscrow", Text::DisableMdbEscrow},
+    {Option::MDBEscrowTimeout, "chkMDBEscrowTimeout", Text::DisableMdbEscrowTimeout},
     {Option::MDBPollTimeout, "chkMDBPollTimeout", Text::DisablePollTimeout},
-    {Option::CCNPN, "chkCCNPN", "User Set MX 26 Part Number"},
+    {Option::CCNPN, "chkCCNPN", Text::UserSetMx26PartNumber},
     {Option::CC2Custom, "chkCC2Custom", Text::SetManufacturerAndProduct},
     {Option::Strim, "chkStrim", Text::StrimFunctionEnabled},
-    {Option::PSUMonitor, "chkPSUMonitor", "Disable PSU Monitor"},
-    {Option::ZT30Reverse, "chkZT30Reverse", "Disable Reverse Roller"},
+    {Option::PSUMonitor, "chkPSUMonitor", Text::DisablePsuMonitor},
+    {Option::ZT30Reverse, "chkZT30Reverse", Text::DisableReverseRoller},
     {Option::EnCredRolExit, "chkEnCredRolExit", Text::CreditOnRollerExitError},
     {Option::CredSafeJam, "chkCredSafeJam", Text::GiveCreditAfterSafeJam},
     {Option::DisEscrowRejDet, "chkDisEscrowRejDet", Text::DisableEscrowRejectDetection},
@@ -102,7 +102,7 @@ OptionForm::OptionForm()
       cmdSetPin(named<QPushButton>("cmdSetPin", GetString(Text::SetPin))),
       cmbCCTSecurity(named<QComboBox>("cmbCCTSecurity")),
       lstChannelRoute(list_view("lstChannelRoute", {QString()})),
-      bttnNewDESKey(named<QPushButton>("bttnNewDESKey", "New DES Key")),
+      bttnNewDESKey(named<QPushButton>("bttnNewDESKey", GetString(Text::NewDesKey))),
       frmPayOutOptions(
           named<QGroupBox>("frmPayOutOptions", GetString(Text::PayoutDevicesOptions))) {
     for (int retries = 0; retries < kRetryChoices; ++retries) {
@@ -234,6 +234,10 @@ void OptionForm::lay_out_general_options() {
 void OptionForm::lay_out_cctalk_fields() {
     QGridLayout* grid = field_grid();
     add_row(grid, "Label20", GetString(Text::CctalkAddressDecimal), box(Field::CctAddress));
+    // Keys are shown only while they are typed, as in the connection options.
+    for (const Field key : {Field::CctDefaultKey, Field::CctUserKey}) {
+        box(key)->setEchoMode(QLineEdit::PasswordEchoOnEdit);
+    }
     add_row(grid, "Label21", GetString(Text::CctalkDefaultKey), box(Field::CctDefaultKey));
     add_row(grid, "Label22", GetString(Text::CctalkUserKey), box(Field::CctUserKey));
     grid->addWidget(check(Option::CctUserKey), grid->rowCount(), 0, 1, 2);

@@ -31,7 +31,8 @@ SettingsForm::SettingsForm(QWidget* window)
       SSTab1(editor_tabs("SSTab1", window->fontMetrics().height() * QSize(64, 34))),
       lvDetails(
           list_view("lvDetails", {GetString(Text::TargetItem), GetString(Text::TargetItemValue)})),
-      lv1(list_view("lv1", {"Parameter", "Value"})),
+      lv1(list_view("lv1",
+                    {GetString(Text::TargetParameter), GetString(Text::TargetParameterValue)})),
       next_interface(instruction("lblIns5", Text::InterfaceAfterUpdate)),
       lblPrg1(plain_label("lblPrg1")),
       prg2(named<QProgressBar>("prg2")),

@@ -95,7 +95,8 @@ void frmZTSettings::GetZTTargetData() {
 }
 
 void frmZTSettings::show_device() {
-    setWindowTitle(GetString(Text::ZtTargetSettings) + " for " + device_.record.ModelText);
+    setWindowTitle(GetString(Text::CaptionForModel)
+                       .arg(GetString(Text::ZtTargetSettings), device_.record.ModelText));
     form_.lock_tabs(false);
     form_.show_details(device_);
     options_.show_device();
@@ -154,8 +155,9 @@ void frmZTSettings::show_progress(const DownloadProgress& progress) {
     if (form_.prg2->maximum() > progress.block + 1) {
         form_.prg2->setValue(progress.block + 1);
     }
-    form_.lblPrg1->setText(numbered(Text::TargetBlock, progress.block) + " of " +
-                           QString::number(progress.block_count));
+    form_.lblPrg1->setText(GetString(Text::CountOfTotal)
+                               .arg(numbered(Text::TargetBlock, progress.block))
+                               .arg(progress.block_count));
 }
 
 void frmZTSettings::finish_update(std::int32_t code) {
