@@ -33,7 +33,9 @@ if(CCACHE)
                                     ${CCACHE})
 endif()
 
-find_program(MOLD mold)
-if(MOLD AND NOT TESSMARK_FUZZ)
-    add_link_options(-fuse-ld=mold)
+# lld: as fast as it gets, and it keeps the protected segment page-aligned next to thread-local data,
+# where the mold of Debian 12 at times makes binaries that the loader refuses.
+find_program(LLD ld.lld)
+if(LLD AND NOT TESSMARK_FUZZ)
+    add_link_options(-fuse-ld=lld)
 endif()
