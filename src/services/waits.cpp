@@ -94,15 +94,11 @@ bool wait_until(const std::function<bool()>& condition, Milliseconds timeout,
 }
 
 void keep_alive(const std::function<void()>& blocking_call) {
-    // Set, not cleared, at the start, so that it lies in the thread data that the file holds. A
-    // lone zeroed thread variable makes the linker begin the read-only range after relocation in
-    // front of the writable segment, which for some code sizes is an unmapped page: the program
-    // then fails to load.
-    thread_local bool idle = true;
-    if (!std::exchange(idle, false)) {
+    thread_local bool waiting = false;
+    if (std::exchange(waiting, true)) {
         throw RuntimeError(ErrorNumber::Internal, "two exchanges overlap");
     }
-    const ScopeExit done([] { idle = true; });
+    const ScopeExit done([] { waiting = false; });
     backend().run_blocking(blocking_call);
 }
 
