@@ -7,6 +7,7 @@
 #include "simulator/state.h"
 #include "support/fuzz_files.h"
 #include "support/fuzzing.h"
+#include "support/fuzzing/scripted_waits.h"
 
 using namespace tessmark;
 using namespace tessmark::ccTalk;
@@ -151,6 +152,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 /// a turn of the bus. Whatever the device answers, the search ends, and only a device that answered
 /// counts as found.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // The simulated line answers at once: no exchange needs a thread of its own, nor real time.
+    static test::ScriptedWaits waits;
+    use_wait_backend(&waits);
     static test::Nobody nobody;
     static Session session({.program = TESSMARK_PROGRAM_DIR,
                             .configuration = test::fuzz_folder().path(),

@@ -131,11 +131,6 @@ void ReplyScript::append(const std::optional<Bytes>& reply) {
     tessmark::append(input_, *reply);
 }
 
-void ScriptedWaits::pause(Milliseconds duration) {
-    now_ += std::max(duration, Milliseconds(1));
-    process_events();
-}
-
 Answer SilentPrompts::ask(const Message& message) {
     ++messages;
     if (keeps_texts) {

@@ -12,26 +12,13 @@
 #include "services/waits.h"
 #include "simulator/options.h"
 #include "support/fuzzing/reply_script.h"
+#include "support/fuzzing/scripted_waits.h"
 
 namespace tessmark::sim {
 class Simulator;
 }
 
 namespace tessmark::test {
-
-/// Time that passes only as it is waited for, and exchanges that end at once where they are made,
-/// so that a run is as fast as its code.
-class ScriptedWaits : public WaitBackend {
-public:
-    Milliseconds now() override { return now_; }
-    void pause(Milliseconds duration) override;
-    void run_blocking(const std::function<void()>& blocking_call) override { blocking_call(); }
-    /// Time that passes without window events, as during an exchange.
-    void advance(Milliseconds duration) { now_ += duration; }
-
-private:
-    Milliseconds now_{};
-};
 
 /// Answers every question with its first cautious choice, and says nothing.
 class SilentPrompts : public Prompts {
