@@ -1,5 +1,7 @@
 #include "diagnostics/ui/manual/reading_views.h"
 
+#include <algorithm>
+
 #include <QPainter>
 
 #include "diagnostics/manual/lens_response.h"
@@ -67,8 +69,10 @@ void SensorPlot::finish(Verdict verdict) {
 }
 
 QSize SensorPlot::sizeHint() const {
+    // Room for the whole name beside the lamp, which in some languages is longer than the plot.
     const int line = fontMetrics().height();
-    return {line * 12, line * 9 / 2};
+    return {std::max(line * 12, line * 3 / 2 + fontMetrics().horizontalAdvance(name_) + line / 2),
+            line * 9 / 2};
 }
 
 QSize SensorPlot::minimumSizeHint() const {
@@ -80,7 +84,9 @@ void SensorPlot::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     const qreal line = fontMetrics().height();
     const QRectF area = QRectF(rect()).adjusted(line * 1.5, line + 1, 0, 0);
-    painter.drawText(QRectF(area.left(), 0, area.width(), line), Qt::AlignVCenter, name_);
+    // Where the window has given way, the name ends in an ellipsis rather than mid-letter.
+    painter.drawText(QRectF(area.left(), 0, area.width(), line), Qt::AlignVCenter,
+                     fontMetrics().elidedText(name_, Qt::ElideRight, int(area.width())));
 
     const QRectF lamp(1, area.center().y() - line * 0.55, line * 1.1, line * 1.1);
     const bool failed = verdict_ == Verdict::Fail;
