@@ -59,6 +59,8 @@ frmCalibration::frmCalibration(const TestContext& context, SensorSlots& Calibrat
     layout->addWidget(lv1);
     layout->addLayout(button_row({bttnExport, bttnClose}, {bttnReinitialise, bttnGetData}));
     bttnGetData->hide();
+    // Offered once there is a table: a load that is refused leaves none.
+    bttnExport->setEnabled(false);
 
     set_default_buttons(nullptr, bttnClose);
     on_device_click(bttnGetData, [this] { NewData(); });
