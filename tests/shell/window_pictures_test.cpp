@@ -16,7 +16,9 @@ TEST_P(Pictures, OfEveryWindowState) {
         picture(window, state);
         ++states;
     });
-    EXPECT_GT(states, 0);
+    if (!IsSkipped()) {
+        EXPECT_GT(states, 0);
+    }
 }
 
 }  // namespace
