@@ -12,7 +12,7 @@ TEST_F(Commands, APortThatWillNotOpenIsOfferedAgainWithItsReason) {
     EXPECT_FALSE(session().open_port());
     const QStringList questions = prompts.said().filter("Error Opening Port - Retry?\n");
     EXPECT_EQ(questions.size(), 2);
-    EXPECT_EQ(prompts.messages.back().title, "Port Error");
+    EXPECT_EQ(prompts.messages.back().title, GetString(Text::PortErrorTitle));
 
     device().replug();
     PortGuard port = session().open_port();

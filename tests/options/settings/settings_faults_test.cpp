@@ -88,7 +88,7 @@ TEST_F(SettingsFaults, AMultiplierTooLargeForItsBoxIsMentionedOnceAndKept) {
     open();
     click_cell(editor, "lvMDB", 1, 1);
     enter(editor, "txtMDB", "65000");
-    EXPECT_THAT(prompts.said(), ElementsAre("Please enter a valid value [1,255].",
+    EXPECT_THAT(prompts.said(), ElementsAre(GetString(Text::EnterValidValue1To255),
                                             "65000 " + GetString(Text::TargetInvalidValueSetting)));
     EXPECT_EQ(text_of(editor, "txtGXPMult"), "");
     EXPECT_EQ(channel_nodes(editor).front(), channel_node(zt::kDeviceEditor, 1, "GBP 5000", 5));
