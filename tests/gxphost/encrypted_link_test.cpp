@@ -229,9 +229,10 @@ TEST_F(Encrypted, NoBadKeyReachesTheValidator) {
     type(options, "txtNew7", "");
     click(options, "bttnSetNewKey");
 
-    const QString too_high = "Enter value here <= 7F";
-    EXPECT_THAT(take_messages(), ElementsAre(GetString(Text::EnterValidHexValue), too_high,
-                                             too_high, too_high, "Please enter a valid value!"));
+    const QString too_high = GetString(Text::EnterValueUpTo7F);
+    EXPECT_THAT(take_messages(),
+                ElementsAre(GetString(Text::EnterValidHexValue), too_high, too_high, too_high,
+                            GetString(Text::EnterValidValueNow)));
     EXPECT_THAT(device().record().commands, IsEmpty());
 }
 
