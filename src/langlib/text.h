@@ -1022,6 +1022,16 @@ enum class Text : std::int32_t {
     PortErrorTitle = 1927,
     DeviceCaption = 1928,
     CoinAcceptor = 1929,
+    // The boxes of the link library, which has no language of its own.
+    LinkCannotOpenPort = 2040,
+    LinkCommsRefused = 2041,
+    LinkFastCommsRefused = 2042,
+    LinkDtrRefused = 2043,
+    LinkCommStateRefused = 2044,
+    LinkMemoryUnread = 2045,
+    LinkFlashTypeUnread = 2046,
+    LinkProgramRefused = 2047,
+    LinkCommsCaption = 2048,
 };
 
 }  // namespace tessmark

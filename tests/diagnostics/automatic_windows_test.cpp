@@ -110,8 +110,8 @@ TEST_P(EachLayout, AHealthyValidatorPasses) {
     EXPECT_THAT(progress(), Contains("4210773"));
     EXPECT_THAT(rows_of(tests, "lv1"), SizeIs(has_stacker() ? 3 : 2));
     EXPECT_EQ(rows_of(tests, "lv2").value(1),
-              is_sync() ? "X1 Red Reflected|181|179|61|62|62|11|13|-|-"
-                        : "X1 Red Reflected|181|179|61|62|101|102|21|-|-");
+              GetString(Text::SensorRedReflected).arg("X1") +
+                  (is_sync() ? "|181|179|61|62|62|11|13|-|-" : "|181|179|61|62|101|102|21|-|-"));
 
     click(tests, "bttnRun");
     screenshot(tests, "auto-" + name());
@@ -136,14 +136,19 @@ TEST_P(EachLayout, EachFaultyPartFailsItsOwnRowAndLamp) {
     };
     start_with(GetParam());
     open_directly();
-    std::vector<Case> cases{{"x4-uv-through", "X4 UV Through", Element::X4Ultraviolet},
-                            {"front-right", "Front Right", Element::FrontRight}};
-    cases.push_back(has_stacker() ? Case{"stacker-home", "Stacker Home", Element::StackerHome}
-                                  : Case{"drive-reverse", GetString(Text::ReverseDriveSlots),
-                                         Element::ReverseSlots});
+    std::vector<Case> cases{
+        {"x4-uv-through", GetString(Text::SensorUvThrough).arg("X4"), Element::X4Ultraviolet},
+        {"front-right", GetString(Text::SensorFrontRight), Element::FrontRight}};
+    cases.push_back(
+        has_stacker()
+            ? Case{"stacker-home", GetString(Text::SensorStackerHome), Element::StackerHome}
+            : Case{"drive-reverse", GetString(Text::ReverseDriveSlots), Element::ReverseSlots});
     if (is_sync()) {
-        cases.push_back(has_stacker() ? Case{"x1-red-through", "X1 Red Through", Element::X1Red}
-                                      : Case{"x3-red-through", "X3 Red Through", Element::X3Red});
+        cases.push_back(has_stacker()
+                            ? Case{"x1-red-through", GetString(Text::SensorRedThrough).arg("X1"),
+                                   Element::X1Red}
+                            : Case{"x3-red-through", GetString(Text::SensorRedThrough).arg("X3"),
+                                   Element::X3Red});
     }
     for (const Case& faulty : cases) {
         device().command("faulty none");
@@ -166,7 +171,7 @@ TEST_P(EachLayout, ReinitialisationShowsItsBannerAndExports) {
     click(tests, "bttnInit");
     QWidget* banner = window("frmCalibrationResults");
     screenshot(banner, "banner-" + name());
-    EXPECT_EQ(text_of(banner, "lblPassFail"), "PASS");
+    EXPECT_EQ(text_of(banner, "lblPassFail"), GetString(Text::CalibrationPass));
     EXPECT_EQ(ask(&sim::TestRig::calibrations), 1);
     EXPECT_TRUE(ask(&Program::program_runs) && enabled(tests, "bttnRun"));
     EXPECT_FALSE(visible(banner, "lv2"));
@@ -179,9 +184,14 @@ TEST_P(EachLayout, ReinitialisationShowsItsBannerAndExports) {
         click(banner, "bttnExportAsCSV");
         const Bytes file = read_file(sandbox.file("values.csv"));
         const std::string csv(file.begin(), file.end());
-        EXPECT_THAT(csv, testing::StartsWith("X1 IR Reflected,180,178,60,61,100,101,20,-,-,\r\n"));
-        EXPECT_THAT(csv, testing::HasSubstr("\nStart,-,-,74,75,128,129,34,214,154,\r\n"));
-        EXPECT_THAT(csv, testing::ContainsRegex("\nRear Fla.,-,-,-,-,-,-,-,\r\n"));
+        EXPECT_THAT(csv,
+                    testing::StartsWith(GetString(Text::SensorIrReflected).arg("X1").toStdString() +
+                                        ",180,178,60,61,100,101,20,-,-,\r\n"));
+        EXPECT_THAT(csv, testing::HasSubstr("\n" + GetString(Text::SensorStart).toStdString() +
+                                            ",-,-,74,75,128,129,34,214,154,\r\n"));
+        EXPECT_THAT(csv, testing::ContainsRegex(("\n(" + GetString(Text::SensorRearFlag) + '|' +
+                                                 GetString(Text::RearFlap) + "),-,-,-,-,-,-,-,\r\n")
+                                                    .toStdString()));
     }
 }
 
@@ -191,7 +201,8 @@ TEST_F(Automatic, ASensorAtItsLimitFailsTheReinitialisation) {
     device().command("faulty start");
     prompts.answers = {Answer::Yes};
     click(tests, "bttnInit");
-    EXPECT_EQ(text_of(window("frmCalibrationResults"), "lblPassFail"), "FAIL");
+    EXPECT_EQ(text_of(window("frmCalibrationResults"), "lblPassFail"),
+              GetString(Text::CalibrationFail));
 }
 
 TEST_F(Automatic, AnEarlierBannerIsWithdrawnWhenTheNextCheckFails) {
@@ -223,7 +234,8 @@ TEST_F(Automatic, ARetryAfterAFailedStartBeginsWhereTheValidatorIs) {
     prompts.answers = {Answer::Yes};
     click(tests, "bttnInit");
     EXPECT_FALSE(prompts.has_said(Text::UnableToResetValidator));
-    EXPECT_EQ(text_of(window("frmCalibrationResults"), "lblPassFail"), "PASS");
+    EXPECT_EQ(text_of(window("frmCalibrationResults"), "lblPassFail"),
+              GetString(Text::CalibrationPass));
     EXPECT_EQ(ask(&sim::TestRig::calibrations), 1);
     EXPECT_TRUE(ask(&Program::program_runs) && enabled(tests, "bttnRun"));
 }
@@ -244,7 +256,8 @@ TEST_F(Automatic, FirmwareThatCannotReportItsCalibrationIsNotJudgedOnTheOldOne) 
     prompts.answers = {Answer::Yes, Answer::Yes};
     click(tests, "bttnInit");
     EXPECT_TRUE(prompts.has_said(Text::ConfirmGreenLed));
-    EXPECT_EQ(text_of(window("frmCalibrationResults"), "lblPassFail"), "PASS");
+    EXPECT_EQ(text_of(window("frmCalibrationResults"), "lblPassFail"),
+              GetString(Text::CalibrationPass));
 
     device().command("paper off");
     click(tests, "bttnInit");
@@ -277,7 +290,7 @@ TEST_F(Automatic, TheCalibrationPartsAndTheReceiveEventAreUnderstood) {
     EXPECT_EQ(layout.SensorTable[15].Detect, 68);
     device().add_fault({.kind = FaultKind::Refusal, .command = {0x30, 0x05, 0x0C, 0x01}});
     EXPECT_FALSE(GetCalParts(session()));
-    EXPECT_THAT(prompts.said(), ElementsAre("Non ok response to get calibration data"));
+    EXPECT_THAT(prompts.said(), ElementsAre(GetString(Text::NonOkCalibrationData)));
 
     open_directly();
     int replies = 0;
@@ -351,11 +364,11 @@ TEST_F(Automatic, TheTicksDecideWhatRuns) {
                         .times = 3});
     click(tests, "bttnRun");
     EXPECT_THAT(results_with(Text::ResultOk), SizeIs(12));
-    EXPECT_EQ(results().last(), "Rear Flap|" + GetString(Text::ResultNoTest));
+    EXPECT_EQ(results().last(), GetString(Text::RearFlap) + '|' + GetString(Text::ResultNoTest));
     const QString log = read_text(sandbox.program_file("auto_tests.log"));
     EXPECT_TRUE(log.contains(":   0     21     181     61     1  X1 Red Reflected"));
-    EXPECT_TRUE(
-        log.contains(":   status: " + GetString(Text::LensSensorTestPrefix) + " X1 Red Reflected"));
+    EXPECT_TRUE(log.contains(":   status: " + GetString(Text::LensSensorTestPrefix) + ' ' +
+                             GetString(Text::SensorRedReflected).arg("X1")));
 }
 
 TEST_F(Automatic, WithoutPaperTheProgramGivesUp) {
@@ -425,8 +438,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"DiagRamZr60.ram", [](Bytes& file) { file[6] = 'P'; }, "DOWNLOAD_NOT_ALLOWED"},
         BadFile{"DiagRamZr60.ram", [](Bytes& file) { file.pop_back(); }, "READ_FILE_ERROR"},
         BadFile{"DiagRamZr60.ram", [](Bytes& file) { file.back() ^= 1; }, "READ_FILE_ERROR"},
-        BadFile{"zr601Index.ind", {}, "zr601Index.ind file", false},
-        BadFile{"zr601Index.ind", [](Bytes& file) { file.clear(); }, "zr601Index.ind file", false},
+        BadFile{"zr601Index.ind", {}, "zr601Index.ind", false},
+        BadFile{"zr601Index.ind", [](Bytes& file) { file.clear(); }, "zr601Index.ind", false},
         BadFile{"zr601Index.ind", point_outside, "in procedure FormatCalibrationData", false}));
 
 TEST_P(WithBadFile, NothingIsSentAndNothingAllowed) {
@@ -447,7 +460,8 @@ TEST_F(Automatic, AFailedDownloadAllowsNothing) {
     start_with({.model = Model::ZR60, .serial_number = 0xF00001FE});
     device().add_fault({.kind = FaultKind::WrongEcho, .step = sim::Step::RamCode});
     open_directly();
-    EXPECT_THAT(prompts.said(), ElementsAre("Download error DATA_TRANSFER_FAIL"));
+    EXPECT_THAT(prompts.said(),
+                ElementsAre(GetString(Text::DownloadErrorNamed).arg("DATA_TRANSFER_FAIL")));
     EXPECT_THAT(progress(), Contains("4026532350"));
     expect_nothing_allowed();
 }

@@ -100,7 +100,7 @@ TEST_P(BothModels, ListsItsTestsAndExitLeavesDiagnosticsMode) {
                             Text::PositionSensorTestButton, Text::CalibrationDataButton}) {
         tests << GetString(test);
     }
-    EXPECT_EQ(rows_of(list, "lv1"), is_zr3() ? tests << "Rear Flap" : tests);
+    EXPECT_EQ(rows_of(list, "lv1"), is_zr3() ? tests << GetString(Text::RearFlap) : tests);
     EXPECT_EQ(list->windowTitle(),
               QString(is_zr3() ? "ZR3 " : "ZR4 ") + GetString(Text::ValidatorDiagnostics));
     EXPECT_TRUE(in_diagnostics_mode());

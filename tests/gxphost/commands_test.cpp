@@ -10,9 +10,10 @@ TEST_F(Commands, APortThatWillNotOpenIsOfferedAgainWithItsReason) {
     device().unplug();
     prompts.answers = {Answer::Retry, Answer::Cancel};
     EXPECT_FALSE(session().open_port());
-    const QStringList questions = prompts.said().filter("Error Opening Port - Retry?\n");
+    const QStringList questions =
+        prompts.said().filter(GetString(Text::ErrorOpeningPortRetry) + '\n');
     EXPECT_EQ(questions.size(), 2);
-    EXPECT_EQ(prompts.messages.back().title, "Port Error");
+    EXPECT_EQ(prompts.messages.back().title, GetString(Text::PortErrorTitle));
 
     device().replug();
     PortGuard port = session().open_port();

@@ -2,6 +2,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 
+#include "platform/message_box.h"
 #include "support/program/program_test.h"
 #include "widgets/workspace.h"
 
@@ -76,16 +77,18 @@ TEST_F(MainWindow, ProgressStopsShortOfItsMaximum) {
 }
 
 TEST_F(MainWindow, AboutNamesTheLibrariesThatAnswer) {
-    const when shown([] { return open_window("frmAbout") != nullptr; },
-                     [] {
-                         QWidget* about = open_window("frmAbout");
-                         screenshot(about, "about");
-                         EXPECT_EQ(text_of(about, "dllVersion"),
-                                   GetString(Text::CorvalinkVersion) + " 3.20");
-                         EXPECT_THAT(text_of(about, "Label2").toStdString(),
-                                     testing::MatchesRegex("KB7: Serial dll: [0-9]+"));
-                         click(about, "bttnOK");
-                     });
+    const when shown(
+        [] { return open_window("frmAbout") != nullptr; },
+        [] {
+            QWidget* about = open_window("frmAbout");
+            screenshot(about, "about");
+            EXPECT_EQ(text_of(about, "dllVersion"), GetString(Text::CorvalinkVersion) + " 3.20");
+            EXPECT_THAT(
+                text_of(about, "Label2").toStdString(),
+                testing::MatchesRegex(
+                    ("KB7: " + GetString(Text::SerialLibraryVersion) + " [0-9]+").toStdString()));
+            click(about, "bttnOK");
+        });
     trigger("mnuAbout");
 }
 
@@ -106,6 +109,16 @@ TEST_F(MainWindow, HelpOpensTheGuideAtItsContext) {
     QFile::copy(sandbox.file("guide"), sandbox.program_file("tessmark_en.md"));
     trigger("mnuHelpSearch");
     EXPECT_EQ(text_of(window("HelpWindow"), "page"), "Two\nText");
+}
+
+TEST_F(MainWindow, TheLinkLibrarysBoxesAreShownInTheChosenLanguage) {
+    show_message_box({"Unable To open this port", "/dev/ttyS7", MessageBox::Icon::Warning});
+    show_message_box({"Failed on get mem", "Set Comms"});
+    ASSERT_EQ(prompts.messages.size(), 2U);
+    EXPECT_EQ(prompts.messages[0].text, GetString(Text::LinkCannotOpenPort));
+    EXPECT_EQ(prompts.messages[0].title, "/dev/ttyS7");
+    EXPECT_EQ(prompts.messages[1].text, GetString(Text::LinkMemoryUnread));
+    EXPECT_EQ(prompts.messages[1].title, GetString(Text::LinkCommsCaption));
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ std::optional<Refusal> check_before_apply(const ZTSettingsRecord& record,
                                           const OptionState& state) {
     if (state.target.is("ZR61") && state.checked(Option::CC2Custom) &&
         state.text(Field::ManufacturerId).size() < kManufacturerIdLength) {
-        return Refusal{{"Manufacturer ID has to be 3 characters long!", Icon::Exclamation},
+        return Refusal{{GetString(Text::ManufacturerIdLength), Icon::Exclamation},
                        Field::ManufacturerId};
     }
     for (Field field{}; field != Field::End; field = nth(field, 1)) {

@@ -15,7 +15,8 @@ TEST_F(SettingsWindow, AZT30KeepsItsNewInterfaceOptionsAndChannels) {
     open_for({.model = Model::ZT30});
     EXPECT_FALSE(can_apply());
     EXPECT_FALSE(is_enabled("mnuModifyZTDataset"));
-    EXPECT_EQ(editor->windowTitle(), GetString(Text::ZtTargetSettings) + " for ZT30");
+    EXPECT_EQ(editor->windowTitle(),
+              GetString(Text::CaptionForModel).arg(GetString(Text::ZtTargetSettings), "ZT30"));
     EXPECT_THAT(rows_of(editor, "lvDetails"),
                 ElementsAre(GetString(Text::FirmwareVersion) + "|ZT0030 4.08 1507 000 ",
                             GetString(Text::DatasetVersion) + "|GBP01201",
@@ -82,7 +83,8 @@ class EveryModel : public SettingsWindow, public testing::WithParamInterface<Uni
 
 TEST_P(EveryModel, ReadsAndAppliesWithoutTouchingTheTable) {
     open_for({.model = GetParam().model, .unit_code = GetParam().unit_code, .address = 80});
-    EXPECT_TRUE(editor->windowTitle().endsWith(QString(" for ") + GetParam().name));
+    EXPECT_TRUE(
+        editor->windowTitle().endsWith(GetString(Text::CaptionForModel).arg("", GetParam().name)));
     const auto table = [&] {
         return device().state().memory.read(sim::layout::table_memory::kDataset, 0x4000);
     };
@@ -152,7 +154,7 @@ TEST_F(SettingsWindow, AZR61WithSP2TakesAnIdentity) {
     type(editor, "txtProdCode", " P7");
     screenshot(editor, "zr61-identity");
     click(editor, "bttnUpdate");
-    EXPECT_THAT(prompts.said(), ElementsAre("Manufacturer ID has to be 3 characters long!"));
+    EXPECT_THAT(prompts.said(), ElementsAre(GetString(Text::ManufacturerIdLength)));
     EXPECT_EQ(text_of(editor, "txtMfrId"), "AB");
     type(editor, "txtMfrId", "ab1");
     apply();
@@ -242,7 +244,7 @@ TEST_F(SettingsWindow, TheHiddenDesKeyRowTakesBytesAndDrawsNewKeys) {
     auto* box = find<QLineEdit>(editor, "txtDESKey7");
     box->selectAll();
     QTest::keyClicks(box, "g");
-    EXPECT_THAT(prompts.said(), ElementsAre("Please enter a valid hexadecimal value"));
+    EXPECT_THAT(prompts.said(), ElementsAre(GetString(Text::EnterValidHexValue)));
     EXPECT_EQ(box->text(), stored);
     QTest::keyClicks(box, "0a");
     EXPECT_EQ(box->text(), "0A");
