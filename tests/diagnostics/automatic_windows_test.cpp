@@ -2,6 +2,7 @@
 #include <QListWidget>
 
 #include "diagnostics/automatic/calibration_parts.h"
+#include "diagnostics/sensor_names.h"
 #include "diagnostics/ui/automatic/auto_tests_window.h"
 #include "diagnostics/ui/automatic/diagrams.h"
 #include "diagnostics_fixture.h"
@@ -110,8 +111,8 @@ TEST_P(EachLayout, AHealthyValidatorPasses) {
     EXPECT_THAT(progress(), Contains("4210773"));
     EXPECT_THAT(rows_of(tests, "lv1"), SizeIs(has_stacker() ? 3 : 2));
     EXPECT_EQ(rows_of(tests, "lv2").value(1),
-              is_sync() ? "X1 Red Reflected|181|179|61|62|62|11|13|-|-"
-                        : "X1 Red Reflected|181|179|61|62|101|102|21|-|-");
+              shown_sensor_name("X1 Red Reflected") +
+                  (is_sync() ? "|181|179|61|62|62|11|13|-|-" : "|181|179|61|62|101|102|21|-|-"));
 
     click(tests, "bttnRun");
     screenshot(tests, "auto-" + name());
@@ -136,14 +137,18 @@ TEST_P(EachLayout, EachFaultyPartFailsItsOwnRowAndLamp) {
     };
     start_with(GetParam());
     open_directly();
-    std::vector<Case> cases{{"x4-uv-through", "X4 UV Through", Element::X4Ultraviolet},
-                            {"front-right", "Front Right", Element::FrontRight}};
-    cases.push_back(has_stacker() ? Case{"stacker-home", "Stacker Home", Element::StackerHome}
-                                  : Case{"drive-reverse", GetString(Text::ReverseDriveSlots),
-                                         Element::ReverseSlots});
+    std::vector<Case> cases{
+        {"x4-uv-through", shown_sensor_name("X4 UV Through"), Element::X4Ultraviolet},
+        {"front-right", shown_sensor_name("Front Right"), Element::FrontRight}};
+    cases.push_back(
+        has_stacker()
+            ? Case{"stacker-home", shown_sensor_name("Stacker Home"), Element::StackerHome}
+            : Case{"drive-reverse", GetString(Text::ReverseDriveSlots), Element::ReverseSlots});
     if (is_sync()) {
-        cases.push_back(has_stacker() ? Case{"x1-red-through", "X1 Red Through", Element::X1Red}
-                                      : Case{"x3-red-through", "X3 Red Through", Element::X3Red});
+        cases.push_back(
+            has_stacker()
+                ? Case{"x1-red-through", shown_sensor_name("X1 Red Through"), Element::X1Red}
+                : Case{"x3-red-through", shown_sensor_name("X3 Red Through"), Element::X3Red});
     }
     for (const Case& faulty : cases) {
         device().command("faulty none");
@@ -166,7 +171,7 @@ TEST_P(EachLayout, ReinitialisationShowsItsBannerAndExports) {
     click(tests, "bttnInit");
     QWidget* banner = window("frmCalibrationResults");
     screenshot(banner, "banner-" + name());
-    EXPECT_EQ(text_of(banner, "lblPassFail"), "PASS");
+    EXPECT_EQ(text_of(banner, "lblPassFail"), GetString(Text::CalibrationPass));
     EXPECT_EQ(ask(&sim::TestRig::calibrations), 1);
     EXPECT_TRUE(ask(&Program::program_runs) && enabled(tests, "bttnRun"));
     EXPECT_FALSE(visible(banner, "lv2"));
@@ -177,11 +182,15 @@ TEST_P(EachLayout, ReinitialisationShowsItsBannerAndExports) {
         EXPECT_TRUE(visible(banner, "lv2"));
         prompts.paths = {sandbox.file("values.csv")};
         click(banner, "bttnExportAsCSV");
-        const Bytes file = read_file(sandbox.file("values.csv"));
-        const std::string csv(file.begin(), file.end());
-        EXPECT_THAT(csv, testing::StartsWith("X1 IR Reflected,180,178,60,61,100,101,20,-,-,\r\n"));
-        EXPECT_THAT(csv, testing::HasSubstr("\nStart,-,-,74,75,128,129,34,214,154,\r\n"));
-        EXPECT_THAT(csv, testing::ContainsRegex("\nRear Fla.,-,-,-,-,-,-,-,\r\n"));
+        const QString csv = read_text(sandbox.file("values.csv"));
+        EXPECT_TRUE(csv.startsWith(csv_cell(shown_sensor_name("X1 IR Reflected")) +
+                                   ",180,178,60,61,100,101,20,-,-,\r\n"))
+            << csv.toStdString();
+        EXPECT_TRUE(csv.contains('\n' + csv_cell(shown_sensor_name("Start")) +
+                                 ",-,-,74,75,128,129,34,214,154,\r\n"));
+        EXPECT_TRUE(csv.contains(
+            '\n' + csv_cell(shown_sensor_name(has_stacker() ? "Rear Flag" : "Rear Flap")) +
+            ",-,-,-,-,-,-,-,\r\n"));
     }
 }
 
@@ -191,7 +200,8 @@ TEST_F(Automatic, ASensorAtItsLimitFailsTheReinitialisation) {
     device().command("faulty start");
     prompts.answers = {Answer::Yes};
     click(tests, "bttnInit");
-    EXPECT_EQ(text_of(window("frmCalibrationResults"), "lblPassFail"), "FAIL");
+    EXPECT_EQ(text_of(window("frmCalibrationResults"), "lblPassFail"),
+              GetString(Text::CalibrationFail));
 }
 
 TEST_F(Automatic, AnEarlierBannerIsWithdrawnWhenTheNextCheckFails) {
@@ -223,7 +233,8 @@ TEST_F(Automatic, ARetryAfterAFailedStartBeginsWhereTheValidatorIs) {
     prompts.answers = {Answer::Yes};
     click(tests, "bttnInit");
     EXPECT_FALSE(prompts.has_said(Text::UnableToResetValidator));
-    EXPECT_EQ(text_of(window("frmCalibrationResults"), "lblPassFail"), "PASS");
+    EXPECT_EQ(text_of(window("frmCalibrationResults"), "lblPassFail"),
+              GetString(Text::CalibrationPass));
     EXPECT_EQ(ask(&sim::TestRig::calibrations), 1);
     EXPECT_TRUE(ask(&Program::program_runs) && enabled(tests, "bttnRun"));
 }
@@ -244,7 +255,8 @@ TEST_F(Automatic, FirmwareThatCannotReportItsCalibrationIsNotJudgedOnTheOldOne) 
     prompts.answers = {Answer::Yes, Answer::Yes};
     click(tests, "bttnInit");
     EXPECT_TRUE(prompts.has_said(Text::ConfirmGreenLed));
-    EXPECT_EQ(text_of(window("frmCalibrationResults"), "lblPassFail"), "PASS");
+    EXPECT_EQ(text_of(window("frmCalibrationResults"), "lblPassFail"),
+              GetString(Text::CalibrationPass));
 
     device().command("paper off");
     click(tests, "bttnInit");
@@ -277,7 +289,7 @@ TEST_F(Automatic, TheCalibrationPartsAndTheReceiveEventAreUnderstood) {
     EXPECT_EQ(layout.SensorTable[15].Detect, 68);
     device().add_fault({.kind = FaultKind::Refusal, .command = {0x30, 0x05, 0x0C, 0x01}});
     EXPECT_FALSE(GetCalParts(session()));
-    EXPECT_THAT(prompts.said(), ElementsAre("Non ok response to get calibration data"));
+    EXPECT_THAT(prompts.said(), ElementsAre(GetString(Text::NonOkCalibrationData)));
 
     open_directly();
     int replies = 0;
@@ -351,11 +363,12 @@ TEST_F(Automatic, TheTicksDecideWhatRuns) {
                         .times = 3});
     click(tests, "bttnRun");
     EXPECT_THAT(results_with(Text::ResultOk), SizeIs(12));
-    EXPECT_EQ(results().last(), "Rear Flap|" + GetString(Text::ResultNoTest));
+    EXPECT_EQ(results().last(),
+              shown_sensor_name("Rear Flap") + '|' + GetString(Text::ResultNoTest));
     const QString log = read_text(sandbox.program_file("auto_tests.log"));
     EXPECT_TRUE(log.contains(":   0     21     181     61     1  X1 Red Reflected"));
-    EXPECT_TRUE(
-        log.contains(":   status: " + GetString(Text::LensSensorTestPrefix) + " X1 Red Reflected"));
+    EXPECT_TRUE(log.contains(":   status: " + GetString(Text::LensSensorTestPrefix) + ' ' +
+                             shown_sensor_name("X1 Red Reflected")));
 }
 
 TEST_F(Automatic, WithoutPaperTheProgramGivesUp) {
@@ -404,10 +417,13 @@ TEST_F(Automatic, TheSequenceHasTwoStepsAndTheOuterExitEndsTheProgram) {
 struct BadFile {
     const char* name;
     std::function<void(Bytes&)> change;  ///< None removes the file.
-    const char* message;
+    const char* message;    ///< None: the warning that the file at the path cannot be opened.
     bool about_ram = true;  ///< Whether the message is one about the RAM file.
 
-    QString said() const {
+    QString said(const QString& path) const {
+        if (message == nullptr) {
+            return GetString(Text::CannotOpenNamedFileTitled).arg(path);
+        }
         return about_ram ? GetString(Text::ErrorWithRamFile) + ' ' + message : message;
     }
 };
@@ -425,8 +441,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"DiagRamZr60.ram", [](Bytes& file) { file[6] = 'P'; }, "DOWNLOAD_NOT_ALLOWED"},
         BadFile{"DiagRamZr60.ram", [](Bytes& file) { file.pop_back(); }, "READ_FILE_ERROR"},
         BadFile{"DiagRamZr60.ram", [](Bytes& file) { file.back() ^= 1; }, "READ_FILE_ERROR"},
-        BadFile{"zr601Index.ind", {}, "zr601Index.ind file", false},
-        BadFile{"zr601Index.ind", [](Bytes& file) { file.clear(); }, "zr601Index.ind file", false},
+        BadFile{"zr601Index.ind", {}, nullptr, false},
+        BadFile{"zr601Index.ind", [](Bytes& file) { file.clear(); }, nullptr, false},
         BadFile{"zr601Index.ind", point_outside, "in procedure FormatCalibrationData", false}));
 
 TEST_P(WithBadFile, NothingIsSentAndNothingAllowed) {
@@ -438,7 +454,7 @@ TEST_P(WithBadFile, NothingIsSentAndNothingAllowed) {
     }
     expects_error_trap = QString(GetParam().message).contains("procedure");
     open_directly();
-    EXPECT_TRUE(prompts.has_said(GetParam().said()));
+    EXPECT_TRUE(prompts.has_said(GetParam().said(sandbox.program_file(GetParam().name))));
     EXPECT_EQ(device().count({0x0B}), 0);
     expect_nothing_allowed();
 }
@@ -447,7 +463,8 @@ TEST_F(Automatic, AFailedDownloadAllowsNothing) {
     start_with({.model = Model::ZR60, .serial_number = 0xF00001FE});
     device().add_fault({.kind = FaultKind::WrongEcho, .step = sim::Step::RamCode});
     open_directly();
-    EXPECT_THAT(prompts.said(), ElementsAre("Download error DATA_TRANSFER_FAIL"));
+    EXPECT_THAT(prompts.said(),
+                ElementsAre(GetString(Text::DownloadErrorNamed).arg("DATA_TRANSFER_FAIL")));
     EXPECT_THAT(progress(), Contains("4026532350"));
     expect_nothing_allowed();
 }
