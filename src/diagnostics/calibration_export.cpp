@@ -6,11 +6,27 @@
 
 namespace tessmark::diagnostics {
 
+namespace {
+
+/// A translated sensor name may hold a comma; such a cell is quoted so that it stays one field.
+QString cell_of(QString text) {
+    if (!text.contains(',') && !text.contains('"') && !text.contains('\r') &&
+        !text.contains('\n')) {
+        return text;
+    }
+    return '"' + text.replace('"', "\"\"") + '"';
+}
+
+}  // namespace
+
 void export_calibration(Prompts& prompts, const Table& table) {
     // Made first, since events run while the user chooses, and the table may change.
     QString lines;
     for (const QStringList& row : table) {
-        lines += row.join(',') + ",\r\n";
+        for (const QString& cell : row) {
+            lines += cell_of(cell) + ',';
+        }
+        lines += "\r\n";
     }
     const auto path = prompts.choose_file_to_save(
         {.title = GetString(Text::SaveCalibrationAsCsv),

@@ -12,6 +12,7 @@ namespace tessmark::diagnostics {
 using Table = std::vector<QStringList>;
 
 /// Asks for a file and writes the table to it, a comma after every cell and CR LF after every row.
+/// A cell holding a comma, a quote or a line break is put in quotes, its quotes doubled.
 /// A failure is reported, and leaves an existing file as it was.
 void export_calibration(Prompts& prompts, const Table& table);
 

@@ -2,6 +2,7 @@
 #include <QListWidget>
 
 #include "diagnostics/automatic/calibration_parts.h"
+#include "diagnostics/sensor_names.h"
 #include "diagnostics/ui/automatic/auto_tests_window.h"
 #include "diagnostics/ui/automatic/diagrams.h"
 #include "diagnostics_fixture.h"
@@ -417,10 +418,13 @@ TEST_F(Automatic, TheSequenceHasTwoStepsAndTheOuterExitEndsTheProgram) {
 struct BadFile {
     const char* name;
     std::function<void(Bytes&)> change;  ///< None removes the file.
-    const char* message;
+    const char* message;    ///< None: the warning that the file at the path cannot be opened.
     bool about_ram = true;  ///< Whether the message is one about the RAM file.
 
-    QString said() const {
+    QString said(const QString& path) const {
+        if (message == nullptr) {
+            return GetString(Text::CannotOpenNamedFileTitled).arg(path);
+        }
         return about_ram ? GetString(Text::ErrorWithRamFile) + ' ' + message : message;
     }
 };
@@ -451,7 +455,7 @@ TEST_P(WithBadFile, NothingIsSentAndNothingAllowed) {
     }
     expects_error_trap = QString(GetParam().message).contains("procedure");
     open_directly();
-    EXPECT_TRUE(prompts.has_said(GetParam().said()));
+    EXPECT_TRUE(prompts.has_said(GetParam().said(sandbox.program_file(GetParam().name))));
     EXPECT_EQ(device().count({0x0B}), 0);
     expect_nothing_allowed();
 }

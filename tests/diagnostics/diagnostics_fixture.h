@@ -34,6 +34,11 @@ protected:
     static bool visible(const QWidget* parent, const QString& control) {
         return find(parent, control)->isVisible();
     }
+
+    /// A name as an exported line holds it: in quotes when it has a comma of its own.
+    static QString csv_cell(const QString& name) {
+        return name.contains(',') ? '"' + name + '"' : name;
+    }
 };
 
 }  // namespace tessmark::test

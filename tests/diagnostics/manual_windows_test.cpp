@@ -1,3 +1,5 @@
+#include <QRegularExpression>
+
 #include "diagnostics/manual/calibration_data.h"
 #include "diagnostics/ui/manual/reading_views.h"
 #include "diagnostics_fixture.h"
@@ -391,10 +393,11 @@ TEST_P(BothModels, CalibrationIsShownExportedAndRenewed) {
     prompts.paths = {path, sandbox.file("no/such/folder.csv")};
     click(calibration, "bttnExport");
     const QString csv = read_text(path);
-    EXPECT_TRUE(csv.startsWith(make_sensor(0).long_name() + ",200,196,113,115," +
+    EXPECT_TRUE(csv.startsWith(csv_cell(make_sensor(0).long_name()) + ",200,196,113,115," +
                                GetString(Text::CalibrationPass) + ",\r\n"))
         << csv.toStdString();
-    EXPECT_EQ(read_text(path).count(','), 21 * 6);
+    // Six fields to a line, whatever commas the names hold.
+    EXPECT_EQ(QString(csv).remove(QRegularExpression("\"[^\"]*\"")).count(','), 21 * 6);
     click(calibration, "bttnExport");
     EXPECT_TRUE(prompts.has_said(Text::CalibrationNotExported));
 

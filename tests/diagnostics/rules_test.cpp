@@ -6,12 +6,14 @@
 #include "diagnostics/automatic/index_file.h"
 #include "diagnostics/automatic/measurements.h"
 #include "diagnostics/automatic/test_report.h"
+#include "diagnostics/calibration_export.h"
 #include "diagnostics/manual/calibration_data.h"
 #include "diagnostics/manual/lens_response.h"
 #include "diagnostics/manual/sensor.h"
 #include "diagnostics/sensor_names.h"
 #include "services/texts.h"
 #include "support/sandbox.h"
+#include "support/scripted_prompts.h"
 #include "support/user.h"
 
 namespace tessmark::diagnostics {
@@ -28,6 +30,15 @@ TEST(LensRules, DriveAndPassLimits) {
     }
     EXPECT_TRUE(SensorPassed(40, 140) && SensorPassed(180, 255));
     EXPECT_FALSE(SensorPassed(39, 140) || SensorPassed(181, 140) || SensorPassed(100, 139));
+}
+
+TEST(CalibrationRules, AnExportedNameWithACommaStaysOneField) {
+    const test::Sandbox sandbox;
+    test::ScriptedPrompts prompts;
+    prompts.paths = {sandbox.file("values.csv")};
+    export_calibration(prompts, {{"X1 IR, Reflected", "200", "-"}, {"Say \"when\"", "7"}});
+    EXPECT_EQ(test::read_text(sandbox.file("values.csv")),
+              "\"X1 IR, Reflected\",200,-,\r\n\"Say \"\"when\"\"\",7,\r\n");
 }
 
 TEST(CalibrationRules, OnlyTheValuesThatCountFailASensor) {
