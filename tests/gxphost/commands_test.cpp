@@ -1,3 +1,4 @@
+#include "services/port_reason.h"
 #include "support/program/host_test.h"
 
 namespace tessmark::test {
@@ -10,9 +11,10 @@ TEST_F(Commands, APortThatWillNotOpenIsOfferedAgainWithItsReason) {
     device().unplug();
     prompts.answers = {Answer::Retry, Answer::Cancel};
     EXPECT_FALSE(session().open_port());
-    const QStringList questions = prompts.said().filter("Error Opening Port - Retry?\n");
-    EXPECT_EQ(questions.size(), 2);
-    EXPECT_EQ(prompts.messages.back().title, "Port Error");
+    const QString question =
+        with_port_reason(GetString(Text::ErrorOpeningPortRetry), PortError::Missing);
+    EXPECT_EQ(prompts.said().count(question), 2);
+    EXPECT_EQ(prompts.messages.back().title, GetString(Text::PortErrorTitle));
 
     device().replug();
     PortGuard port = session().open_port();

@@ -115,7 +115,7 @@ TEST_F(ConnectionOptions, WithoutPortsThirtyAreOfferedAndCancelStoresNone) {
     EXPECT_EQ(settings().text(setting::kPort), "");
 
     options = open_options();
-    EXPECT_EQ(text_of(options, "cmbPort"), "COM5 (INACTIVE)");
+    EXPECT_EQ(text_of(options, "cmbPort"), "COM5 (" + GetString(Text::PortInactive) + ')');
     qputenv("TESSMARK_PORTS", "5=/dev/null:hopper");
     auto* ports = find<QComboBox>(options, "cmbPort");
     ports->showPopup();
@@ -132,7 +132,7 @@ TEST_F(ConnectionOptions, OnlyAKeyWithoutZerosIsStoredAndNeverInTheSettings) {
     QWidget* options = open_options();
     type(options, "txtTargetKey0", "");
     click(options, "bttnOK");
-    EXPECT_THAT(take_messages(), ElementsAre("Please enter a valid GXP key"));
+    EXPECT_THAT(take_messages(), ElementsAre(GetString(Text::EnterValidGxpKey)));
     type(options, "txtTargetKey0", "11");
     type(options, "txtCode", "9081726");
     press_to_close("bttnOK");

@@ -70,7 +70,7 @@ TEST_F(Encrypted, EachFailureIsReportedOnce) {
     const PortGuard port = session().open_encrypted_port();
     validator().record.EncryptionOn = true;
     EXPECT_FALSE(validator().hold());
-    EXPECT_THAT(take_messages(), ElementsAre("The host has no key set"));
+    EXPECT_THAT(take_messages(), ElementsAre(GetString(Text::HostHasNoKey)));
     EXPECT_THAT(device().record().commands, IsEmpty());
 
     device().command("encryption none");
@@ -80,9 +80,10 @@ TEST_F(Encrypted, EachFailureIsReportedOnce) {
     EXPECT_FALSE(validator().reject());
     device().add_fault({.command = {0x07}});
     EXPECT_FALSE(validator().poll());
-    EXPECT_THAT(take_messages(), ElementsAre("Non OK response to command REJECT NOTE\r\n"
-                                             "Slave cannot process this command",
-                                             "GXP error to POLL command COMMAND TIME-OUT"));
+    EXPECT_THAT(take_messages(),
+                ElementsAre(GetString(Text::NonOkResponseTo).arg("REJECT NOTE") + "\r\n" +
+                                GetString(Text::SlaveReplyCannotProcess),
+                            GetString(Text::GxpErrorTo).arg("POLL", "COMMAND TIME-OUT")));
 }
 
 TEST_F(Encrypted, AShortReplyEndsTheConnection) {
@@ -103,22 +104,22 @@ TEST_F(Encrypted, TheWindowSwitchesEncryptionOnAndOff) {
     Bytes table = device_link(&sim::EncryptedLink::option_table);
 
     click(options, "bttnSet");
-    EXPECT_THAT(take_messages(),
-                ElementsAre("GXP encryption mode has now been set on this target"));
+    EXPECT_THAT(take_messages(), ElementsAre(GetString(Text::EgxpModeSet)));
     table[53] = 114;
     EXPECT_EQ(device_link(&sim::EncryptedLink::option_table), table);
     EXPECT_TRUE(device_link(&sim::EncryptedLink::is_demanded));
 
     click(options, "bttnClear");
-    EXPECT_THAT(take_messages(), ElementsAre("GXP encryption mode is now disabled on this target"));
+    EXPECT_THAT(take_messages(), ElementsAre(GetString(Text::EgxpModeDisabled)));
     EXPECT_FALSE(device_link(&sim::EncryptedLink::is_demanded));
     EXPECT_TRUE(port_is_closed());
 
     device().add_fault(
         {.kind = FaultKind::ShortReply, .command = {0x30, 0x07, 0x72, 0x01}, .length = 64});
     click(options, "bttnSet");
-    EXPECT_THAT(take_messages(),
-                ElementsAre("GXP error to ZT_OPTION_TABLE command GXP PACKET ERROR"));
+    EXPECT_THAT(
+        take_messages(),
+        ElementsAre(GetString(Text::GxpErrorTo).arg("ZT_OPTION_TABLE", "GXP PACKET ERROR")));
     EXPECT_EQ(device().count(kWriteOptionTable), 2);
 }
 
@@ -127,7 +128,7 @@ TEST_F(Encrypted, ANewFixedKeyWorksAndTheOldOneNoLonger) {
     QWidget* options = open_options();
     type_key(options, "7fa2b3c405e6f7ff");
     click(options, "bttnSetNewKey");
-    EXPECT_THAT(take_messages(), ElementsAre("Fixed key succesfully changed to ******** ********"));
+    EXPECT_THAT(take_messages(), ElementsAre(GetString(Text::FixedKeyChanged)));
     EXPECT_EQ(device_link(&sim::EncryptedLink::fixed_key), 0x7FA2B3C405E6F7FF);
     EXPECT_EQ(secrets().text(secret::kFixedKeyHigh), "2141369284");
     EXPECT_EQ(secrets().text(secret::kFixedKeyLow), "99022847");
@@ -145,12 +146,12 @@ TEST_F(Encrypted, TheStoredKeyIsTheOneThatTheValidatorAccepted) {
     type_key(options, "0102030405060708");
     device().add_fault({.kind = FaultKind::Refusal, .command = {0x30, 0x07, 0x81}, .times = 1});
     click(options, "bttnSetNewKey");
-    EXPECT_FALSE(prompts.has_said("succesfully"));
+    EXPECT_FALSE(prompts.has_said(Text::FixedKeyChanged));
     EXPECT_EQ(FixedKey::load(secrets()), old_key);
 
     answer({0x01}, {0xF8});
     click(options, "bttnSetNewKey");
-    EXPECT_TRUE(prompts.has_said("Non OK response to command RESET"));
+    EXPECT_TRUE(prompts.has_said(GetString(Text::NonOkResponseTo).arg("RESET")));
     EXPECT_EQ(FixedKey::load(secrets()), (FixedKey{0x01020304, 0x05060708}));
     EXPECT_TRUE(connects());
 }
@@ -228,9 +229,10 @@ TEST_F(Encrypted, NoBadKeyReachesTheValidator) {
     type(options, "txtNew7", "");
     click(options, "bttnSetNewKey");
 
-    const QString too_high = "Enter value here <= 7F";
-    EXPECT_THAT(take_messages(), ElementsAre("Please enter a valid hexadecimal value", too_high,
-                                             too_high, too_high, "Please enter a valid value!"));
+    const QString too_high = GetString(Text::EnterValueUpTo7F);
+    EXPECT_THAT(take_messages(),
+                ElementsAre(GetString(Text::EnterValidHexValue), too_high, too_high, too_high,
+                            GetString(Text::EnterValidValueNow)));
     EXPECT_THAT(device().record().commands, IsEmpty());
 }
 
