@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QRegularExpression>
 
 #include "support/program/program_test.h"
 #include "widgets/workspace.h"
@@ -76,16 +77,19 @@ TEST_F(MainWindow, ProgressStopsShortOfItsMaximum) {
 }
 
 TEST_F(MainWindow, AboutNamesTheLibrariesThatAnswer) {
-    const when shown([] { return open_window("frmAbout") != nullptr; },
-                     [] {
-                         QWidget* about = open_window("frmAbout");
-                         screenshot(about, "about");
-                         EXPECT_EQ(text_of(about, "dllVersion"),
-                                   GetString(Text::CorvalinkVersion) + " 3.20");
-                         EXPECT_THAT(text_of(about, "Label2").toStdString(),
-                                     testing::MatchesRegex("KB7: Serial dll: [0-9]+"));
-                         click(about, "bttnOK");
-                     });
+    const when shown(
+        [] { return open_window("frmAbout") != nullptr; },
+        [] {
+            QWidget* about = open_window("frmAbout");
+            screenshot(about, "about");
+            EXPECT_EQ(text_of(about, "dllVersion"), GetString(Text::CorvalinkVersion) + " 3.20");
+            const QRegularExpression libraries(QRegularExpression::anchoredPattern(
+                "KB7: " + QRegularExpression::escape(GetString(Text::SerialLibraryVersion)) +
+                " [0-9]+"));
+            EXPECT_TRUE(libraries.match(text_of(about, "Label2")).hasMatch())
+                << text_of(about, "Label2").toStdString();
+            click(about, "bttnOK");
+        });
     trigger("mnuAbout");
 }
 
@@ -94,7 +98,12 @@ TEST_F(MainWindow, HelpOpensTheGuideAtItsContext) {
                           bytes_of("\n## One\n<!-- context 20 -->\n## Two\nText"));
     trigger("mnuHelpContents");
     screenshot(window("HelpWindow"), "help");
-    EXPECT_TRUE(text_of(window("HelpWindow"), "page").startsWith("Getting started"));
+    // The guide of the chosen language opens at the chapter that carries the context.
+    const QString language = qEnvironmentVariable("TESSMARK_TEST_LANGUAGE", "en");
+    const QString shipped = read_text(sandbox.program_file("tessmark_" + language + ".md"));
+    const QString chapter = shipped.section("<!-- context 20 -->\n## ", 1).section('\n', 0, 0);
+    ASSERT_FALSE(chapter.isEmpty());
+    EXPECT_TRUE(text_of(window("HelpWindow"), "page").startsWith(chapter + '\n'));
     exit();
 
     // Without a German guide the English one is chosen, and without that neither.
