@@ -404,10 +404,13 @@ TEST_F(Automatic, TheSequenceHasTwoStepsAndTheOuterExitEndsTheProgram) {
 struct BadFile {
     const char* name;
     std::function<void(Bytes&)> change;  ///< None removes the file.
-    const char* message;
-    bool about_ram = true;  ///< Whether the message is one about the RAM file.
+    const char* message;                 ///< None when the file named is one that cannot be opened.
+    bool about_ram = true;               ///< Whether the message is one about the RAM file.
 
-    QString said() const {
+    QString said(const QString& path) const {
+        if (!message) {
+            return GetString(Text::CannotOpenNamedFileTitled).arg(path);
+        }
         return about_ram ? GetString(Text::ErrorWithRamFile) + ' ' + message : message;
     }
 };
@@ -425,8 +428,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"DiagRamZr60.ram", [](Bytes& file) { file[6] = 'P'; }, "DOWNLOAD_NOT_ALLOWED"},
         BadFile{"DiagRamZr60.ram", [](Bytes& file) { file.pop_back(); }, "READ_FILE_ERROR"},
         BadFile{"DiagRamZr60.ram", [](Bytes& file) { file.back() ^= 1; }, "READ_FILE_ERROR"},
-        BadFile{"zr601Index.ind", {}, "zr601Index.ind file", false},
-        BadFile{"zr601Index.ind", [](Bytes& file) { file.clear(); }, "zr601Index.ind file", false},
+        BadFile{"zr601Index.ind", {}, nullptr, false},
+        BadFile{"zr601Index.ind", [](Bytes& file) { file.clear(); }, nullptr, false},
         BadFile{"zr601Index.ind", point_outside, "in procedure FormatCalibrationData", false}));
 
 TEST_P(WithBadFile, NothingIsSentAndNothingAllowed) {
@@ -438,7 +441,7 @@ TEST_P(WithBadFile, NothingIsSentAndNothingAllowed) {
     }
     expects_error_trap = QString(GetParam().message).contains("procedure");
     open_directly();
-    EXPECT_TRUE(prompts.has_said(GetParam().said()));
+    EXPECT_TRUE(prompts.has_said(GetParam().said(sandbox.program_file(GetParam().name))));
     EXPECT_EQ(device().count({0x0B}), 0);
     expect_nothing_allowed();
 }
