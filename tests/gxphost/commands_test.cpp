@@ -1,3 +1,4 @@
+#include "services/port_reason.h"
 #include "support/program/host_test.h"
 
 namespace tessmark::test {

@@ -146,7 +146,7 @@ TEST_F(Encrypted, TheStoredKeyIsTheOneThatTheValidatorAccepted) {
     type_key(options, "0102030405060708");
     device().add_fault({.kind = FaultKind::Refusal, .command = {0x30, 0x07, 0x81}, .times = 1});
     click(options, "bttnSetNewKey");
-    EXPECT_FALSE(prompts.has_said("succesfully"));
+    EXPECT_FALSE(prompts.has_said(Text::FixedKeyChanged));
     EXPECT_EQ(FixedKey::load(secrets()), old_key);
 
     answer({0x01}, {0xF8});

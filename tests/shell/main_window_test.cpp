@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QRegularExpression>
 
 #include "platform/message_box.h"
 #include "support/program/program_test.h"
@@ -97,7 +98,12 @@ TEST_F(MainWindow, HelpOpensTheGuideAtItsContext) {
                           bytes_of("\n## One\n<!-- context 20 -->\n## Two\nText"));
     trigger("mnuHelpContents");
     screenshot(window("HelpWindow"), "help");
-    EXPECT_TRUE(text_of(window("HelpWindow"), "page").startsWith("Getting started"));
+    // The guide of the chosen language opens at the chapter that carries the context.
+    const QString language = qEnvironmentVariable("TESSMARK_TEST_LANGUAGE", "en");
+    const QString shipped = read_text(sandbox.program_file("tessmark_" + language + ".md"));
+    const QString chapter = shipped.section("<!-- context 20 -->\n## ", 1).section('\n', 0, 0);
+    ASSERT_FALSE(chapter.isEmpty());
+    EXPECT_TRUE(text_of(window("HelpWindow"), "page").startsWith(chapter + '\n'));
     exit();
 
     // Without a German guide the English one is chosen, and without that neither.
