@@ -22,7 +22,7 @@ inline QString channel_node(const zt::EditorVariant& variant, int channel, const
                             int pulses, bool inhibited = false) {
     const QString node = QString("%1 (%2) %3: %4")
                              .arg(numbered(variant.channel, channel), value,
-                                  variant.pulses ? GetString(*variant.pulses) : "Pulses")
+                                  GetString(variant.pulses.value_or(Text::Pulses)))
                              .arg(pulses);
     return inhibited ? node + ' ' + GetString(variant.inhibited) : node;
 }

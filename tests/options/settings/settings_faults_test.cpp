@@ -88,7 +88,7 @@ TEST_F(SettingsFaults, AMultiplierTooLargeForItsBoxIsMentionedOnceAndKept) {
     open();
     click_cell(editor, "lvMDB", 1, 1);
     enter(editor, "txtMDB", "65000");
-    EXPECT_THAT(prompts.said(), ElementsAre("Please enter a valid value [1,255].",
+    EXPECT_THAT(prompts.said(), ElementsAre(GetString(Text::EnterValidValue1To255),
                                             "65000 " + GetString(Text::TargetInvalidValueSetting)));
     EXPECT_EQ(text_of(editor, "txtGXPMult"), "");
     EXPECT_EQ(channel_nodes(editor).front(), channel_node(zt::kDeviceEditor, 1, "GBP 5000", 5));
@@ -185,14 +185,15 @@ TEST_F(SettingsFaults, AnUpdateThatCannotStartSaysWhyAndOffersExit) {
     };
     device().add_fault(
         {.kind = FaultKind::Refusal, .command = {0x30, 0x05, 0x39}, .reply = {0xF0, 35}});
-    fails_with("Unknown validator type");
+    fails_with(GetString(Text::UnknownValidatorModel));
     device().add_fault({.kind = FaultKind::Refusal, .command = {0x30, 0x05, 0x06, 0x12}});
     fails_with(GetString(Text::CommunicationErrorWithValidator));
     // Two belong to the read, one to its interface table and one to the preparation.
     device().add_fault({.kind = FaultKind::Refusal, .command = {0x11}, .nth = 5});
-    fails_with("Please contact customer support (error: 100005)");
+    fails_with(GetString(Text::AdviceWithErrorCode)
+                   .arg(GetString(Text::ContactCustomerSupport), "100005"));
     set_table(15, {0x40, 0x1F});
-    fails_with("Dataset data are not the right length!");
+    fails_with(GetString(Text::DatasetWrongLength));
     QFile::remove(sandbox.program_file("ZR61OptionUpdate.bin"));
     expects_error_trap = true;
     fails_with("ZR61OptionUpdate.bin");

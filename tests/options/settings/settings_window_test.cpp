@@ -15,7 +15,8 @@ TEST_F(SettingsWindow, AZT30KeepsItsNewInterfaceOptionsAndChannels) {
     open_for({.model = Model::ZT30});
     EXPECT_FALSE(can_apply());
     EXPECT_FALSE(is_enabled("mnuModifyZTDataset"));
-    EXPECT_EQ(editor->windowTitle(), GetString(Text::ZtTargetSettings) + " for ZT30");
+    EXPECT_EQ(editor->windowTitle(),
+              GetString(Text::CaptionForModel).arg(GetString(Text::ZtTargetSettings), "ZT30"));
     EXPECT_THAT(rows_of(editor, "lvDetails"),
                 ElementsAre(GetString(Text::FirmwareVersion) + "|ZT0030 4.08 1507 000 ",
                             GetString(Text::DatasetVersion) + "|GBP01201",
@@ -82,7 +83,9 @@ class EveryModel : public SettingsWindow, public testing::WithParamInterface<Uni
 
 TEST_P(EveryModel, ReadsAndAppliesWithoutTouchingTheTable) {
     open_for({.model = GetParam().model, .unit_code = GetParam().unit_code, .address = 80});
-    EXPECT_TRUE(editor->windowTitle().endsWith(QString(" for ") + GetParam().name));
+    EXPECT_EQ(
+        editor->windowTitle(),
+        GetString(Text::CaptionForModel).arg(GetString(Text::ZtTargetSettings), GetParam().name));
     const auto table = [&] {
         return device().state().memory.read(sim::layout::table_memory::kDataset, 0x4000);
     };
@@ -242,7 +245,7 @@ TEST_F(SettingsWindow, TheHiddenDesKeyRowTakesBytesAndDrawsNewKeys) {
     auto* box = find<QLineEdit>(editor, "txtDESKey7");
     box->selectAll();
     QTest::keyClicks(box, "g");
-    EXPECT_THAT(prompts.said(), ElementsAre("Please enter a valid hexadecimal value"));
+    EXPECT_THAT(prompts.said(), ElementsAre(GetString(Text::EnterValidHexValue)));
     EXPECT_EQ(box->text(), stored);
     QTest::keyClicks(box, "0a");
     EXPECT_EQ(box->text(), "0A");

@@ -61,8 +61,8 @@ protected:
     static QString channel(int number) { return numbered(Text::Channel, number); }
     /// A channel of the tree: "Channel 3    Value: GBP20     Pulses: 300".
     static QString channel_node(int number, const QString& value, int pulses) {
-        return QString("%1    Value: %2     %3: %4")
-            .arg(channel(number), value, GetString(Text::Pulses))
+        return QString("%1    %2: %3     %4: %5")
+            .arg(channel(number), GetString(Text::ColumnValue), value, GetString(Text::Pulses))
             .arg(pulses);
     }
     std::uint32_t record_address() { return is_older() ? 0x0FFB00 : 0x12000; }

@@ -71,7 +71,7 @@ TEST_F(ZrEditorTest, TheDesKeyIsTypedOrDrawn) {
     type(editor, "txtDESKey(7)", "a1");
     type(editor, "txtDESKey(0)", "");
     click(editor, "bttnSetDESKey");
-    EXPECT_THAT(take_messages(), ElementsAre("Please enter a valid value"));
+    EXPECT_THAT(take_messages(), ElementsAre(GetString(Text::EnterValidValue)));
     type(editor, "txtDESKey(0)", "5");
     confirm_click("bttnSetDESKey");
     const Bytes typed = stored();
