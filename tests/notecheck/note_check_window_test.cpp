@@ -81,11 +81,12 @@ TEST_P(NoteCheckOnEitherLink, ANoteIsReadCreditedCountedAndLogged) {
     EXPECT_THAT(stacked(), ElementsAre(3));
     const QString log = read_text(sandbox.program_file("ccTalk.log"));
     EXPECT_TRUE(log.contains(":    Ch 2 value  \t10  "));
-    EXPECT_TRUE(log.contains(encrypted()
-                                 ? QString(":   RPLY<NOTE CREDIT GBP 20\r\n")
-                                 : QString(":    %1  %2  3  %3 \r\n")
-                                       .arg(GetString(Text::ReplyOk), GetString(Text::EventCredit),
-                                            GetString(Text::EventStacked))));
+    EXPECT_TRUE(log.contains(
+        encrypted()
+            ? QString(":   RPLY<%1 GBP 20\r\n").arg(GetString(Text::EncryptedEventNoteCredit))
+            : QString(":    %1  %2  3  %3 \r\n")
+                  .arg(GetString(Text::ReplyOk), GetString(Text::EventCredit),
+                       GetString(Text::EventStacked))));
     for (const sim::Received& command : device().record().commands) {
         EXPECT_TRUE(command.data != Bytes{0x07} || command.encrypted == encrypted());
     }
@@ -181,13 +182,13 @@ TEST_P(NoteCheckOnEitherLink, AfterASilenceStopAndStartBringItBack) {
                             : replies(GetString(Text::TimeoutCommsDisconnected)));
     stop();
     click(check, "bttnStart");
-    EXPECT_TRUE(prompts.has_said("GXP error to SYNC"));
+    EXPECT_TRUE(prompts.has_said(GetString(Text::GxpErrorTo).arg("SYNC", "COMMAND TIME-OUT")));
     stop();
 
     device().clear_faults();
     click(check, "bttnStart");
     device().command("event safe-jam");
-    EXPECT_TRUE(replies(encrypted() ? "SAFE JAM" : GetString(Text::EventSafeJam)));
+    EXPECT_TRUE(replies(GetString(Text::EventSafeJam)));
 }
 
 TEST_P(NoteCheckOnEitherLink, AClickAndACloseInTheMiddleOfAPollWaitForIt) {

@@ -215,7 +215,7 @@ TEST_F(CcTalkLog, SurvivesASilentSpellAndItsSettingsAreKept) {
     EXPECT_EQ(text_of(tool, "sb1(2)"), path);
     set_checked(tool, "chkLog", false);
     const QString before = read_text(path);
-    EXPECT_TRUE(before.contains("Simple poll to Payout"));
+    EXPECT_TRUE(before.contains("Simple poll to " + GetString(Text::PayoutDevice)));
     run();
     EXPECT_EQ(read_text(path), before);
 }

@@ -179,7 +179,8 @@ TEST_F(CcTalkPolling, UnansweredQueriesChangeNoInhibitAndShowNoOldBarCode) {
     open();
     run();
     device().command("ticket 0042");
-    ASSERT_TRUE(eventually([&] { return events().contains("Credit Barcode accepted"); }));
+    ASSERT_TRUE(
+        eventually([&] { return events().contains(GetString(Text::CreditBarcodeAccepted)); }));
     EXPECT_EQ(text_of(tool, "txtBarcode"), "0042");
     stop();
 
