@@ -188,7 +188,7 @@ TEST_P(NoteCheckOnEitherLink, AfterASilenceStopAndStartBringItBack) {
     device().clear_faults();
     click(check, "bttnStart");
     device().command("event safe-jam");
-    EXPECT_TRUE(replies(encrypted() ? "SAFE JAM" : GetString(Text::EventSafeJam)));
+    EXPECT_TRUE(replies(GetString(Text::EventSafeJam)));
 }
 
 TEST_P(NoteCheckOnEitherLink, AClickAndACloseInTheMiddleOfAPollWaitForIt) {
