@@ -114,7 +114,8 @@ Reading<QString> GXPCommands::get_firmware_text() {
 Reading<std::uint32_t> GXPCommands::get_serial_number() {
     constexpr int kSize = sizeof(std::uint32_t);
     const GxpReply reply = send_command(gxp::Command::SerialNumber);
-    // A newer validator that does not know the command has no serial number to give.
+    // Only the older family, which does not know the firmware text command either, keeps it in
+    // its identity block. A newer validator that refuses the command has none to give.
     if (!reply.is(gxp::Reply::CommandNotKnown) ||
         !send_command(Function::FullFirmware).is(gxp::Reply::CommandNotKnown)) {
         return reading(reply, kSize, [&] { return reply.data().be32(0); });
