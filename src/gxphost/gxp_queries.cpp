@@ -111,6 +111,21 @@ Reading<QString> GXPCommands::get_firmware_text() {
     return text;
 }
 
+Reading<std::uint32_t> GXPCommands::get_serial_number() {
+    constexpr int kSize = sizeof(std::uint32_t);
+    const GxpReply reply = send_command(gxp::Command::SerialNumber);
+    // Only the older family, which does not know the firmware text command either, keeps it in
+    // its identity block. A newer validator that refuses the command has none to give.
+    if (!reply.is(gxp::Reply::CommandNotKnown) ||
+        !send_command(Function::FullFirmware).is(gxp::Reply::CommandNotKnown)) {
+        return reading(reply, kSize, [&] { return reply.data().be32(0); });
+    }
+    using namespace older_memory::identity;
+    const GxpReply memory = send_command(older_memory::request(kAddress));
+    return reading(memory, kSerialNumber + kSize,
+                   [&] { return memory.data().le32(kSerialNumber); });
+}
+
 QString GXPCommands::get_model_name() {
     if (!sync()) {
         return kNoValidator;

@@ -167,5 +167,38 @@ TEST_F(BulkDownload, ProgramsEachNewValidatorOnceAndListsIt) {
     EXPECT_THAT(prompts.said(), IsEmpty());
 }
 
+TEST_F(BulkDownload, KnowsAnOlderValidatorByItsIdentityBlock) {
+    start_with({.model = Model::ZR3, .serial_number = 101, .serial_command = false});
+    Q_EMIT find<QAction>(main_window(), "mnuBulkDownload")->triggered();
+    QWidget* shown = window("frmBulkDownload");
+    prompts.paths = {sandbox.write("new.zr3", samples::firmware_file(Model::ZR3)),
+                     sandbox.write("euro.cr3", samples::cr3(Model::ZR3))};
+    click(shown, "bttnFirmware");
+    click(shown, "bttnDataset");
+
+    const auto lists = [&](int count) {
+        return eventually([&] { return rows_of(shown, "lvResults").size() == count; });
+    };
+    click(shown, "bttnStart");
+    ASSERT_TRUE(lists(1));
+    EXPECT_EQ(device().record().downloads.size(), 2);
+    EXPECT_EQ(device().state().dataset().code, "EUR01002");
+    // A swap quicker than two looks shows only in the serial number.
+    device().command("serial 102");
+    ASSERT_TRUE(lists(2));
+    click(shown, "bttnStop");
+    EXPECT_TRUE(becomes_idle());
+
+    const auto programmed = [&](int row, const QString& serial) {
+        const QString text = rows_of(shown, "lvResults").at(row);
+        return text.contains("|" + serial + "|ZR3") &&
+               text.contains("|" + GetString(Text::ResultOk) + ": ");
+    };
+    EXPECT_TRUE(programmed(0, "101"));
+    EXPECT_TRUE(programmed(1, "102"));
+    EXPECT_EQ(device().record().downloads.size(), 4);
+    EXPECT_THAT(prompts.said(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace tessmark::test
