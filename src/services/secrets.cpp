@@ -72,6 +72,9 @@ void Secrets::move_file_into_keyring() {
     if (values.isEmpty()) {
         return;
     }
+    // A read meets the keyring's unlock prompt, where a write to a locked keyring may fail
+    // without one.
+    note(keyring_->read(values.keys().front()));
     for (const QString& name : values.keys()) {
         if (!values.value(name).isString() ||
             !keep_in_keyring(name, values.value(name).toString())) {
