@@ -75,6 +75,7 @@ void Secrets::move_file_into_keyring() {
     // A read meets the keyring's unlock prompt, where a write to a locked keyring may fail
     // without one.
     note(keyring_->read(values.keys().front()));
+    const qsizetype held = values.size();
     for (const QString& name : values.keys()) {
         if (!values.value(name).isString() ||
             !keep_in_keyring(name, values.value(name).toString())) {
@@ -84,9 +85,13 @@ void Secrets::move_file_into_keyring() {
     }
     if (values.isEmpty()) {
         QFile::remove(file_);
-        return;
+    } else if (values.size() < held) {
+        try {
+            write_stored_file(values);
+        } catch (const RuntimeError&) {
+            // The keys that moved are in both places, and the file's copy still wins.
+        }
     }
-    write_stored_file(values);
     if (state_ == KeyringState::Refused) {
         told_write_refused_ = true;
         tell(GetString(Text::KeyringRefusedWrite).arg(refusal_, file_));
