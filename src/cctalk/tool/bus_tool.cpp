@@ -299,7 +299,7 @@ BusTool::KeyChange BusTool::change_bnv_key(const QString& key) {
             return outcome;
         }
         if (store.answered()) {
-            return KeyChange::Refused;
+            return KeyChange::StoreRefused;
         }
     }
     return KeyChange::StoreUnconfirmed;

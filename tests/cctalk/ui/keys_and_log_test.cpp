@@ -91,13 +91,20 @@ TEST_F(CcTalkKeys, ARefusalChangesNoKey) {
 }
 
 TEST_F(CcTalkKeys, AKeyThatWasSwitchedButNotStoredStaysInUse) {
-    device().add_fault({.kind = FaultKind::Silence, .command = {136}});
-    type(tool, "txtBNVKey", "222333");
-    click(tool, "bttnBNVUpdate");
-    EXPECT_THAT(prompts.said(), ElementsAre(GetString(Text::BnvKeyStoreUnconfirmed)));
-    EXPECT_EQ(text_of(tool, "txtBNVKey"), "222333");
-    run();
-    expect_credit();
+    for (const auto& [kind, said] : {std::pair{FaultKind::Silence, Text::BnvKeyStoreUnconfirmed},
+                                     {FaultKind::Refusal, Text::BnvKeyStoreRefused}}) {
+        device().add_fault({.kind = kind, .command = {136}});
+        const QString key = kind == FaultKind::Silence ? "222333" : "444555";
+        type(tool, "txtBNVKey", key);
+        click(tool, "bttnBNVUpdate");
+        EXPECT_THAT(prompts.said(), ElementsAre(GetString(said)));
+        EXPECT_EQ(text_of(tool, "txtBNVKey"), key);
+        run();
+        expect_credit();
+        stop();
+        device().clear_faults();
+        prompts.messages.clear();
+    }
 }
 
 struct LostAck {
