@@ -101,12 +101,12 @@ public:
     KeyringAnswer write(const QString& name, const QString& value) override {
         QKeychain::WritePasswordJob job(kProductName);
         job.setTextData(value);
-        const KeyringAnswer written = run(job, name);
+        KeyringAnswer written = run(job, name);
         if (written.outcome != Outcome::Done) {
             return written;
         }
         // Some back ends report success without a service behind them.
-        const KeyringAnswer back = read(name);
+        KeyringAnswer back = read(name);
         if (back.outcome == Outcome::Refused) {
             return back;
         }
