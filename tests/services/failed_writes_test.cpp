@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 
 #include "base/runtime_error.h"
+#include "services/error_trap.h"
 #include "services/texts.h"
 #include "support/sandbox.h"
 #include "support/scripted_prompts.h"
@@ -23,12 +24,12 @@ QString system_reason(std::errc error) {
     return QString::fromLocal8Bit(std::make_error_code(error).message().c_str());
 }
 
-/// What a failed write throws, or an empty text when it succeeds.
+/// What a box of the program's own says of a failed write, or an empty text when it succeeds.
 QString failure_of(const std::function<void()>& write) {
     try {
         write();
     } catch (const RuntimeError& error) {
-        return QString::fromUtf8(error.what());
+        return shown_error(error);
     }
     return {};
 }
@@ -171,10 +172,20 @@ TEST_F(FailedWrites, AFullDiskIsSaidToBeFullAndKeepsEveryFile) {
     disk.fill();
     const QString full = GetString(Text::DiskIsFull);
 
-    EXPECT_THAT(failure_of([&] {
-                    environment.secrets().set_text(secret::kCcTalkDesKey, "00");
-                }).toStdString(),
-                HasSubstr((keys + ": " + full).toStdString()));
+    EXPECT_THAT(
+        failure_of([&] {
+            environment.secrets().set_text(secret::kCcTalkDesKey, "00");
+        }).toStdString(),
+        HasSubstr((GetString(Text::ErrorFileAccess) + ": " + keys + ": " + full).toStdString()));
+    // The standard error box is English throughout, the system's reason included.
+    try {
+        write_file_atomically(keys, Bytes(100, 1));
+        ADD_FAILURE() << "the disk has room";
+    } catch (const RuntimeError& error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()),
+                  "Path/File access error: " + keys + ": " +
+                      system_reason(std::errc::no_space_on_device));
+    }
     for (const std::size_t size : {std::size_t{100}, 2 * kSaveFileBuffer}) {
         EXPECT_THAT(failure_of([&] { write_file_atomically(keys, Bytes(size, 1)); }).toStdString(),
                     HasSubstr((keys + ": " + full).toStdString()));
