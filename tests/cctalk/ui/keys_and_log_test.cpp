@@ -198,7 +198,8 @@ TEST_F(CcTalkLog, SurvivesASilentSpellAndItsSettingsAreKept) {
     close();
 
     const QString log = read_text(path).remove('\r');
-    const QString validator = GetString(Text::BillValidator);
+    // The traffic is the protocol's English in every language, the devices' names included.
+    const QString validator = "Bill Validator";
     const auto silence =
         log.indexOf(validator + " reply:  No reply from " + validator + ", Timeout!");
     EXPECT_EQ(log.count("Timeout!"), 2);
@@ -215,7 +216,7 @@ TEST_F(CcTalkLog, SurvivesASilentSpellAndItsSettingsAreKept) {
     EXPECT_EQ(text_of(tool, "sb1(2)"), path);
     set_checked(tool, "chkLog", false);
     const QString before = read_text(path);
-    EXPECT_TRUE(before.contains("Simple poll to " + GetString(Text::PayoutDevice)));
+    EXPECT_TRUE(before.contains("Simple poll to Payout"));
     run();
     EXPECT_EQ(read_text(path), before);
 }
