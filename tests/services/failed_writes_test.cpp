@@ -3,7 +3,6 @@
 
 #include <QDir>
 
-#include <sys/mount.h>
 #include <sys/resource.h>
 
 #include "base/runtime_error.h"
@@ -11,6 +10,7 @@
 #include "services/texts.h"
 #include "support/sandbox.h"
 #include "support/scripted_prompts.h"
+#include "support/small_disk.h"
 #include "support/user.h"
 
 namespace tessmark::test {
@@ -127,33 +127,6 @@ TEST_F(FailedWrites, SettingsThatCannotBeReadAreNamed) {
     EXPECT_TRUE(failure->startsWith(GetString(Text::SettingsNotRead)));
     EXPECT_TRUE(failure->contains(environment.places().configuration + "/settings.ini: "));
 }
-
-/// A small disk, mounted for the test. Needs the right to mount, as root has.
-class SmallDisk {
-public:
-    explicit SmallDisk(const QString& folder) : folder_(folder.toStdString()) {
-        QDir().mkpath(folder);
-        mounted_ = ::mount("tessmark-test", folder_.c_str(), "tmpfs", 0, "size=16k") == 0;
-    }
-    /// Takes up what room is left.
-    void fill() const {
-        QFile filler(QString::fromStdString(folder_) + "/filler");
-        filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-        const QByteArray page(4096, 'f');
-        while (filler.write(page) > 0) {
-        }
-    }
-    ~SmallDisk() {
-        if (mounted_) {
-            ::umount2(folder_.c_str(), MNT_DETACH);
-        }
-    }
-    bool mounted() const { return mounted_; }
-
-private:
-    std::string folder_;
-    bool mounted_ = false;
-};
 
 TEST_F(FailedWrites, AFullDiskIsSaidToBeFullAndKeepsEveryFile) {
     Places places = sandbox.places();
