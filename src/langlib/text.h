@@ -1039,6 +1039,23 @@ enum class Text : std::int32_t {
     LinkFlashTypeUnread = 2046,
     LinkProgramRefused = 2047,
     LinkCommsCaption = 2048,
+    ErrorInvalidCall = 2240,
+    ErrorOverflow = 2241,
+    ErrorOutOfMemory = 2242,
+    ErrorOutOfRange = 2243,
+    ErrorDivisionByZero = 2244,
+    ErrorTypeMismatch = 2245,
+    ErrorInternal = 2246,
+    ErrorFileNotFound = 2247,
+    ErrorInputPastEnd = 2248,
+    ErrorFileAccess = 2249,
+    ErrorPathNotFound = 2250,
+    ErrorObjectNotSet = 2251,
+    ErrorResourceNotFound = 2252,
+    ErrorCannotCreateObject = 2253,
+    ErrorEntryPointNotFound = 2254,
+    AutoTestsAdcHeading = 2255,
+    CalibrationClearHeading = 2256,
 };
 
 }  // namespace tessmark

@@ -3,13 +3,14 @@
 
 #include <QDir>
 
-#include <sys/mount.h>
 #include <sys/resource.h>
 
 #include "base/runtime_error.h"
+#include "services/error_trap.h"
 #include "services/texts.h"
 #include "support/sandbox.h"
 #include "support/scripted_prompts.h"
+#include "support/small_disk.h"
 #include "support/user.h"
 
 namespace tessmark::test {
@@ -23,12 +24,12 @@ QString system_reason(std::errc error) {
     return QString::fromLocal8Bit(std::make_error_code(error).message().c_str());
 }
 
-/// What a failed write throws, or an empty text when it succeeds.
+/// What a box of the program's own says of a failed write, or an empty text when it succeeds.
 QString failure_of(const std::function<void()>& write) {
     try {
         write();
     } catch (const RuntimeError& error) {
-        return QString::fromUtf8(error.what());
+        return shown_error(error);
     }
     return {};
 }
@@ -127,33 +128,6 @@ TEST_F(FailedWrites, SettingsThatCannotBeReadAreNamed) {
     EXPECT_TRUE(failure->contains(environment.places().configuration + "/settings.ini: "));
 }
 
-/// A small disk, mounted for the test. Needs the right to mount, as root has.
-class SmallDisk {
-public:
-    explicit SmallDisk(const QString& folder) : folder_(folder.toStdString()) {
-        QDir().mkpath(folder);
-        mounted_ = ::mount("tessmark-test", folder_.c_str(), "tmpfs", 0, "size=16k") == 0;
-    }
-    /// Takes up what room is left.
-    void fill() const {
-        QFile filler(QString::fromStdString(folder_) + "/filler");
-        filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-        const QByteArray page(4096, 'f');
-        while (filler.write(page) > 0) {
-        }
-    }
-    ~SmallDisk() {
-        if (mounted_) {
-            ::umount2(folder_.c_str(), MNT_DETACH);
-        }
-    }
-    bool mounted() const { return mounted_; }
-
-private:
-    std::string folder_;
-    bool mounted_ = false;
-};
-
 TEST_F(FailedWrites, AFullDiskIsSaidToBeFullAndKeepsEveryFile) {
     Places places = sandbox.places();
     places.use_keyring = false;
@@ -171,10 +145,20 @@ TEST_F(FailedWrites, AFullDiskIsSaidToBeFullAndKeepsEveryFile) {
     disk.fill();
     const QString full = GetString(Text::DiskIsFull);
 
-    EXPECT_THAT(failure_of([&] {
-                    environment.secrets().set_text(secret::kCcTalkDesKey, "00");
-                }).toStdString(),
-                HasSubstr((keys + ": " + full).toStdString()));
+    EXPECT_THAT(
+        failure_of([&] {
+            environment.secrets().set_text(secret::kCcTalkDesKey, "00");
+        }).toStdString(),
+        HasSubstr((GetString(Text::ErrorFileAccess) + ": " + keys + ": " + full).toStdString()));
+    // The standard error box is English throughout, the system's reason included.
+    try {
+        write_file_atomically(keys, Bytes(100, 1));
+        ADD_FAILURE() << "the disk has room";
+    } catch (const RuntimeError& error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()),
+                  "Path/File access error: " + keys + ": " +
+                      system_reason(std::errc::no_space_on_device));
+    }
     for (const std::size_t size : {std::size_t{100}, 2 * kSaveFileBuffer}) {
         EXPECT_THAT(failure_of([&] { write_file_atomically(keys, Bytes(size, 1)); }).toStdString(),
                     HasSubstr((keys + ": " + full).toStdString()));

@@ -46,7 +46,8 @@ QStringList calibration_headings(bool sync_hardware) {
         headings << GetString(Text::CalibrationInitialPwm) << GetString(Text::CalibrationWorkingPwm)
                  << GetString(Text::CalibrationAdc);
     }
-    return headings << GetString(Text::CalibrationClear) << GetString(Text::CalibrationDetect);
+    return headings << GetString(Text::CalibrationClearHeading)
+                    << GetString(Text::CalibrationDetect);
 }
 
 }  // namespace
