@@ -1,5 +1,10 @@
 #include "services/files.h"
 
+#include <array>
+#include <cerrno>
+#include <optional>
+#include <utility>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,20 +28,42 @@ struct Cause {
     QString shown;
 };
 
-Cause plain_cause(const QString& said) {
-    return {said, said};
+/// The system's reasons that a user can act on. Any other is shown as the system says it.
+constexpr std::array kCauses{
+    std::pair{ENOSPC, Text::DiskIsFull},         std::pair{EDQUOT, Text::DiskQuotaUsedUp},
+    std::pair{EACCES, Text::AccessDenied},       std::pair{EPERM, Text::AccessDenied},
+    std::pair{EROFS, Text::DiskIsReadOnly},      std::pair{ENOENT, Text::NoSuchFileOrFolder},
+    std::pair{ENOTDIR, Text::PartOfPathIsAFile}, std::pair{EISDIR, Text::PathIsAFolder},
+    std::pair{EFBIG, Text::FileTooLarge},        std::pair{EIO, Text::DiskInputOutputError},
+};
+
+/// The reason as the user is shown it. Without the system's error number, `said` is taken for Qt's
+/// wording of one.
+QString shown_cause(const QString& said, std::optional<int> code = std::nullopt) {
+    for (const auto& [known, text] : kCauses) {
+        if (code ? *code == known : said == qt_error_string(known)) {
+            return GetString(text);
+        }
+    }
+    return said;
+}
+
+Cause cause_of(const QString& said) {
+    return {said, shown_cause(said)};
 }
 
 Cause cause_of(std::error_code error) {
     const QString said = QString::fromLocal8Bit(error.message().c_str());
-    return {said, error == std::errc::no_space_on_device ? GetString(Text::DiskIsFull) : said};
+    const bool from_system =
+        error.category() == std::system_category() || error.category() == std::generic_category();
+    return {said, shown_cause(said, from_system ? std::optional(error.value()) : std::nullopt)};
 }
 
 /// After a failed write: Qt reports a full disk as a shortage of resources.
 Cause cause_of_write(const QFileDevice& file) {
     return {file.errorString(), file.error() == QFileDevice::ResourceError
                                     ? GetString(Text::DiskIsFull)
-                                    : file.errorString()};
+                                    : shown_cause(file.errorString())};
 }
 
 [[noreturn]] void throw_access_error(const QString& path, const Cause& cause) {
@@ -45,7 +72,7 @@ Cause cause_of_write(const QFileDevice& file) {
 }
 
 [[noreturn]] void throw_access_error(const QFileDevice& file) {
-    throw_access_error(file.fileName(), plain_cause(file.errorString()));
+    throw_access_error(file.fileName(), cause_of(file.errorString()));
 }
 
 /// Opens a file that replaces `path` when it is committed. Unbuffered, so that each write reaches
@@ -55,7 +82,7 @@ std::optional<Cause> open_replacement(QSaveFile& file, Readers readers) {
     const bool opened =
         file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
         (readers == Readers::Anyone || file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
-    return opened ? std::nullopt : std::optional(plain_cause(file.errorString()));
+    return opened ? std::nullopt : std::optional(cause_of(file.errorString()));
 }
 
 /// Empty once every byte has been written. A write that stops short has set no error; the next
@@ -112,7 +139,7 @@ void write_file_atomically(const QString& path, ByteView bytes, Readers readers)
         throw_access_error(path, *failure);
     }
     if (!file.commit()) {
-        throw_access_error(path, plain_cause(file.errorString()));
+        throw_access_error(path, cause_of(file.errorString()));
     }
 }
 
@@ -133,6 +160,10 @@ std::optional<QString> why_file_cannot_be_replaced(const QString& path) {
     const auto failure = write_through(file, bytes);
     file.cancelWriting();
     return failure ? std::optional(failure->shown) : std::nullopt;
+}
+
+QString shown_reason(const QString& system_reason) {
+    return shown_cause(system_reason);
 }
 
 void append_line(const QString& path, const QString& line) {

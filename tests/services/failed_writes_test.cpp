@@ -73,7 +73,7 @@ TEST_F(FailedWrites, LeaveTheOldFileWholeAndNameTheReason) {
             const FileSizeLimit room(size / 2);
             write_file_atomically(path, Bytes(size, 0x5A));
         });
-        EXPECT_TRUE(failure.contains(path + ": " + system_reason(std::errc::file_too_large)))
+        EXPECT_TRUE(failure.contains(path + ": " + GetString(Text::FileTooLarge)))
             << size << ": " << failure.toStdString();
         EXPECT_TRUE(read_file(path) == old_bytes) << size;
         EXPECT_THAT(QDir(sandbox.file("")).entryList(QDir::Files), testing::ElementsAre("old.zro"))
@@ -87,8 +87,33 @@ TEST_F(FailedWrites, ALogLineThatCannotBeWrittenIsNamed) {
         const FileSizeLimit room(100);
         append_line(path, "a line");
     });
-    EXPECT_TRUE(failure.contains(path + ": " + system_reason(std::errc::file_too_large)))
+    EXPECT_TRUE(failure.contains(path + ": " + GetString(Text::FileTooLarge)))
         << failure.toStdString();
+}
+
+// The program's own box gives a common reason in the user's language; the standard error box
+// keeps the system's words.
+TEST_F(FailedWrites, ACommonReasonIsShownInTheChosenLanguage) {
+    const struct {
+        QString path;
+        std::errc system;
+        Text shown;
+    } cases[] = {
+        {sandbox.write("plain.zro", bytes_of("x")) + "/inside.zro", std::errc::not_a_directory,
+         Text::PartOfPathIsAFile},
+        {sandbox.file("missing") + "/new.zro", std::errc::no_such_file_or_directory,
+         Text::NoSuchFileOrFolder},
+    };
+    for (const auto& each : cases) {
+        try {
+            write_file_atomically(each.path, bytes_of("y"));
+            ADD_FAILURE() << each.path.toStdString() << " was written";
+        } catch (const RuntimeError& error) {
+            EXPECT_THAT(shown_error(error).toStdString(),
+                        HasSubstr((each.path + ": " + GetString(each.shown)).toStdString()));
+            EXPECT_THAT(error.what(), HasSubstr(system_reason(each.system).toStdString()));
+        }
+    }
 }
 
 /// A configuration folder in which nothing can be made, even by root: its parent is a file.
@@ -106,7 +131,7 @@ TEST_F(FailedWrites, ASettingThatCannotBeSavedIsToldOnceWithFileAndReason) {
     const QString file = environment.places().configuration + "/settings.ini";
     ASSERT_EQ(prompts.said().size(), 1) << prompts.said().join('\n').toStdString();
     EXPECT_TRUE(prompts.has_said(Text::SettingsNotSaved));
-    EXPECT_TRUE(prompts.has_said(file + ": " + system_reason(std::errc::not_a_directory)));
+    EXPECT_TRUE(prompts.has_said(file + ": " + GetString(Text::PartOfPathIsAFile)));
 
     // Once a save works again, the next failure is told too.
     QFile::remove(sandbox.file("plain"));
