@@ -167,12 +167,15 @@ TEST_F(BulkDownload, ProgramsEachNewValidatorOnceAndListsIt) {
     EXPECT_THAT(prompts.said(), IsEmpty());
 }
 
-TEST_F(BulkDownload, KnowsAnOlderValidatorByItsIdentityBlock) {
-    start_with({.model = Model::ZR3, .serial_number = 101, .serial_command = false});
+class OlderBulkDownload : public BulkDownload, public testing::WithParamInterface<Model> {};
+
+TEST_P(OlderBulkDownload, KnowsTheValidatorByItsIdentityBlock) {
+    start_with({.model = GetParam(), .serial_number = 101, .serial_command = false});
+    const QString model = QString::fromUtf8(device().state().hardware.name);
     Q_EMIT find<QAction>(main_window(), "mnuBulkDownload")->triggered();
     QWidget* shown = window("frmBulkDownload");
-    prompts.paths = {sandbox.write("new.zr3", samples::firmware_file(Model::ZR3)),
-                     sandbox.write("euro.cr3", samples::cr3(Model::ZR3))};
+    prompts.paths = {sandbox.write("new." + model.toLower(), samples::firmware_file(GetParam())),
+                     sandbox.write("euro.cr3", samples::cr3(GetParam()))};
     click(shown, "bttnFirmware");
     click(shown, "bttnDataset");
 
@@ -191,7 +194,7 @@ TEST_F(BulkDownload, KnowsAnOlderValidatorByItsIdentityBlock) {
 
     const auto programmed = [&](int row, const QString& serial) {
         const QString text = rows_of(shown, "lvResults").at(row);
-        return text.contains("|" + serial + "|ZR3") &&
+        return text.contains("|" + serial + "|" + model) &&
                text.contains("|" + GetString(Text::ResultOk) + ": ");
     };
     EXPECT_TRUE(programmed(0, "101"));
@@ -199,6 +202,9 @@ TEST_F(BulkDownload, KnowsAnOlderValidatorByItsIdentityBlock) {
     EXPECT_EQ(device().record().downloads.size(), 4);
     EXPECT_THAT(prompts.said(), IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Families, OlderBulkDownload, testing::Values(Model::ZR3, Model::ZR4),
+                         [](const auto& test) { return test.param == Model::ZR3 ? "ZR3" : "ZR4"; });
 
 }  // namespace
 }  // namespace tessmark::test
