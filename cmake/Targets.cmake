@@ -101,7 +101,9 @@ endfunction()
 
 # tessmark_tests(<name> [THREADED] [DEPENDS <target>...] [SCREENS <screen>...]): each test case
 # runs as its own process. THREADED tests also run under the thread sanitizer. With SCREENS, each
-# case runs once on each screen, given as "1600x1200@2" for 1600 by 1200 pixels at 200%.
+# case runs once on each screen, given as "1600x1200@2" for 1600 by 1200 pixels at 200%, and in
+# each language that follows it, as in "1600x1200@2:en,de,ru". The sanitizers, which find nothing
+# that a language changes, take the first language only. Such tests have the label "screens".
 function(tessmark_tests name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "THREADED" "" "DEPENDS;SCREENS")
     _tessmark_sources(sources)
@@ -120,11 +122,21 @@ function(tessmark_tests name)
         gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                              PROPERTIES LABELS ${label} TIMEOUT 240)
     endif()
-    foreach(screen IN LISTS arg_SCREENS)
-        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                             TEST_PREFIX "${screen}."
-                             PROPERTIES LABELS ${label} TIMEOUT 240
-                                        ENVIRONMENT TESSMARK_TEST_SCREEN=${screen})
+    foreach(entry IN LISTS arg_SCREENS)
+        string(REPLACE ":" ";" entry "${entry}")
+        list(POP_FRONT entry screen)
+        string(REPLACE "," ";" languages "${entry}")
+        if(TESSMARK_SANITIZERS)
+            list(SUBLIST languages 0 1 languages)
+        endif()
+        # A property takes one value here: the language goes on the command line.
+        foreach(language IN LISTS languages)
+            gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                                 NO_PRETTY_VALUES TEST_PREFIX "${screen}.${language}."
+                                 EXTRA_ARGS --language=${language}
+                                 PROPERTIES LABELS screens TIMEOUT 240
+                                            ENVIRONMENT TESSMARK_TEST_SCREEN=${screen})
+        endforeach()
     endforeach()
 endfunction()
 

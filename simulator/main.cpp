@@ -25,6 +25,7 @@ constexpr std::string_view kUsage = R"(usage: tessmark-sim [option...]
   --address N           the GXP address
   --serial N            the serial number
   --firmware N          the firmware version times 100
+  --no-serial-command   firmware that does not know GXP 0x0C, as on an older ZR3 or ZR4
   --interface CODE      the interface that the firmware text names, such as CCT
   --paced               let bytes take as long as on a wire
   --usb                 take any baud rate
@@ -57,6 +58,8 @@ Arguments parse(Words words) {
             options.serial_number = words.number();
         } else if (name == "--firmware") {
             options.firmware_version = static_cast<int>(words.number(999));
+        } else if (name == "--no-serial-command") {
+            options.serial_command = false;
         } else if (name == "--interface") {
             options.interface = words.word();
         } else if (name == "--paced") {

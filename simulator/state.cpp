@@ -49,7 +49,8 @@ void overlay(Bytes& bytes, std::uint32_t start, std::uint32_t address, ByteSpan 
 State::State(const Options& options)
     : hardware(options.model, options.unit_code),
       address(options.address),
-      serial_number(options.serial_number) {
+      serial_number(options.serial_number),
+      serial_command(options.serial_command) {
     eeprom.fill(Bytes(kEepromBlockSize, kErased));
     const samples::Firmware version{
         options.firmware_version != 0 ? options.firmware_version : hardware.factory_version,

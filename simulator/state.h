@@ -40,6 +40,7 @@ struct State {
     Hardware hardware;
     std::uint8_t address;
     std::uint32_t serial_number;
+    bool serial_command;   ///< Whether GXP 0x0C is known.
     std::string firmware;  ///< The full firmware text.
     Memory memory;
     std::array<Bytes, kEepromBlocks> eeprom;

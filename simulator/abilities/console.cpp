@@ -109,10 +109,10 @@ std::string Console::help() const {
 }
 
 std::string Console::status() const {
-    return fmt::format("{} at address {}, serial number {}, firmware {}, dataset {}{}{}",
+    return fmt::format("{} at address {}, serial number {}{}, firmware {}, dataset {}{}{}",
                        state().hardware.name, state().address, state().serial_number,
-                       state().firmware, state().dataset().code,
-                       state().software_error ? ", software error" : "",
+                       state().serial_command ? "" : " (in memory only)", state().firmware,
+                       state().dataset().code, state().software_error ? ", software error" : "",
                        device().line().terminal().plugged() ? "" : ", unplugged");
 }
 

@@ -18,6 +18,9 @@ std::optional<Reply> Identity::handle(const Request& request) {
     if (request.is({code::kSetupRequest})) {
         return setup();
     }
+    if (request.is({code::kSerialNumber}) && !state().serial_command) {
+        return Reply::refuse(code::kUnknownCommand);
+    }
     if (request.is({code::kSerialNumber}) || request.is_function(code::kUnitNumber)) {
         return Reply::ok(big_endian(state().serial_number, 4));
     }

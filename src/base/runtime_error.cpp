@@ -41,8 +41,10 @@ std::string description(ErrorNumber number) {
 
 }  // namespace
 
-RuntimeError::RuntimeError(ErrorNumber number, const std::string& detail)
+RuntimeError::RuntimeError(ErrorNumber number, const std::string& detail,
+                           const std::string& shown_detail)
     : std::runtime_error(description(number) + (detail.empty() ? "" : ": " + detail)),
-      number_(number) {}
+      number_(number),
+      shown_detail_(shown_detail.empty() ? detail : shown_detail) {}
 
 }  // namespace tessmark

@@ -30,7 +30,10 @@ enum class ErrorNumber {
 class __attribute__((visibility("default"))) RuntimeError : public std::runtime_error {
 public:
     /// The description is the standard one for `number`, followed by `detail` when there is one.
-    explicit RuntimeError(ErrorNumber number, const std::string& detail = {});
+    /// `shown_detail` says the same in the user's language, for a box of the program's own; the
+    /// standard error box keeps to `detail`.
+    explicit RuntimeError(ErrorNumber number, const std::string& detail = {},
+                          const std::string& shown_detail = {});
 
     /// An error outside the standard ones, with a number and a description of its own.
     static RuntimeError custom(int number, const std::string& description) {
@@ -38,12 +41,18 @@ public:
     }
 
     ErrorNumber number() const { return number_; }
+    /// Whether the description is the standard one of the number, which a caller may word anew.
+    bool has_standard_description() const { return standard_; }
+    /// What follows the description, in the user's language where the thrower had it so.
+    const std::string& shown_detail() const { return shown_detail_; }
 
 private:
     RuntimeError(const std::string& description, ErrorNumber number)
-        : std::runtime_error(description), number_(number) {}
+        : std::runtime_error(description), number_(number), standard_(false) {}
 
     ErrorNumber number_;
+    bool standard_ = true;
+    std::string shown_detail_;
 };
 
 /// Converts between integer types. Throws Overflow when the value does not fit.

@@ -1,6 +1,7 @@
 #include "diagnostics/calibration_export.h"
 
 #include "base/runtime_error.h"
+#include "services/error_trap.h"
 #include "services/files.h"
 #include "services/texts.h"
 
@@ -38,7 +39,7 @@ void export_calibration(Prompts& prompts, const Table& table) {
     try {
         write_file_atomically(*path, bytes_of(lines.toLocal8Bit().toStdString()));
     } catch (const RuntimeError& error) {
-        prompts.fail(GetString(Text::CalibrationNotExported) + '\n' + error.what());
+        prompts.fail(GetString(Text::CalibrationNotExported) + '\n' + shown_error(error));
     }
 }
 

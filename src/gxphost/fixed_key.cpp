@@ -5,7 +5,7 @@
 namespace tessmark {
 namespace {
 
-std::uint32_t load_half(const Secrets& secrets, SecretKey key) {
+std::uint32_t load_half(Secrets& secrets, SecretKey key) {
     return static_cast<std::uint32_t>(round_to<std::int32_t>(to_number(secrets.text(key))));
 }
 
@@ -15,7 +15,7 @@ QString half_text(std::uint32_t half) {
 
 }  // namespace
 
-FixedKey FixedKey::load(const Secrets& secrets) {
+FixedKey FixedKey::load(Secrets& secrets) {
     return {load_half(secrets, secret::kFixedKeyHigh), load_half(secrets, secret::kFixedKeyLow)};
 }
 

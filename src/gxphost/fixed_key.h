@@ -16,7 +16,7 @@ struct FixedKey {
     static FixedKey from_bytes(ByteView bytes) { return {bytes.be32(0), bytes.be32(4)}; }
 
     /// Throws RuntimeError when a stored half is no 32-bit number.
-    static FixedKey load(const Secrets& secrets);
+    static FixedKey load(Secrets& secrets);
     void save(Secrets& secrets) const;
 
     bool operator==(const FixedKey&) const = default;

@@ -68,6 +68,9 @@ public:
     Reading<QString> get_raw_firmware_text();
     /// The same without its zero characters.
     Reading<QString> get_firmware_text();
+    /// From GXP 0x0C. An older validator whose firmware does not know that command keeps its
+    /// serial number only in its identity block.
+    Reading<std::uint32_t> get_serial_number();
     /// "ZR3", "ZR5SD", "ZR800", "ZT60" and so on, or kNoValidator. Sends SYNC first.
     QString get_model_name();
     Reading<std::uint8_t> get_unit_code();

@@ -47,6 +47,16 @@ auto reading(const GxpReply& reply, int count, Decode decode) {
     return reading(reply, reply.ok_with(count) ? std::optional(decode()) : std::nullopt);
 }
 
+/// From the reply to the firmware text command. Most older firmware does not know it; the rest
+/// names a ZR3 or ZR4.
+bool is_older_family(const GxpReply& firmware_text) {
+    if (firmware_text.is(gxp::Reply::CommandNotKnown)) {
+        return true;
+    }
+    const QString model = firmware_text.ok() ? model_of_firmware_text(firmware_text.text()) : "";
+    return model == "ZR3" || model == "ZR4";
+}
+
 QString model_number(const QString& firmware_text) {
     const QString field = firmware_text.mid(kModelNumberOffset, kModelNumberLength);
     return QString::number(QRegularExpression("^ *[0-9]*").match(field).captured().toInt());
@@ -109,6 +119,21 @@ Reading<QString> GXPCommands::get_firmware_text() {
         text->remove(QChar::Null);
     }
     return text;
+}
+
+Reading<std::uint32_t> GXPCommands::get_serial_number() {
+    constexpr int kSize = sizeof(std::uint32_t);
+    const GxpReply reply = send_command(gxp::Command::SerialNumber);
+    // Only the older family keeps it in its identity block. A newer validator that refuses the
+    // command has none to give.
+    if (!reply.is(gxp::Reply::CommandNotKnown) ||
+        !is_older_family(send_command(Function::FullFirmware))) {
+        return reading(reply, kSize, [&] { return reply.data().be32(0); });
+    }
+    using namespace older_memory::identity;
+    const GxpReply memory = send_command(older_memory::request(kAddress));
+    return reading(memory, kSerialNumber + kSize,
+                   [&] { return memory.data().le32(kSerialNumber); });
 }
 
 QString GXPCommands::get_model_name() {

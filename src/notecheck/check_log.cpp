@@ -1,6 +1,7 @@
 #include "notecheck/check_log.h"
 
 #include "base/runtime_error.h"
+#include "services/error_trap.h"
 #include "services/files.h"
 #include "services/logs.h"
 
@@ -11,7 +12,7 @@ void CheckLog::write(const QString& text) try {
         append_timed_line(LogFilePath, text);
     }
 } catch (const RuntimeError& error) {
-    failure = QString::fromUtf8(error.what());
+    failure = shown_error(error);
     LogEnabled = false;
     failed();
 }
@@ -29,7 +30,7 @@ bool CheckLog::begin() try {
     failure.clear();
     return true;
 } catch (const RuntimeError& error) {
-    failure = QString::fromUtf8(error.what());
+    failure = shown_error(error);
     return false;
 }
 

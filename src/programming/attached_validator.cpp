@@ -22,12 +22,6 @@ Enquiry failure(Text text) {
     return {.failure = GetString(text)};
 }
 
-std::optional<std::uint32_t> read_serial_number(GXPCommands& commands) {
-    const GxpReply reply = commands.send_command(gxp::Command::SerialNumber);
-    return reply.ok_with(sizeof(std::uint32_t)) ? std::optional(reply.data().be32(0))
-                                                : std::nullopt;
-}
-
 /// False when the validator demands a key that could not be agreed on, which has been reported.
 bool open_the_way(Session& session) {
     const PortGuard port = session.open_encrypted_port();
@@ -66,7 +60,7 @@ Enquiry read_identity(GXPCommands& commands, bool software_error) {
     validator.firmware_text = text.value_or(QString()).trimmed();
     const auto unit_code = read_unit_code(commands, validator.firmware_text);
     validator.target = target_of_validator(validator.firmware_text, unit_code.value_or(0));
-    validator.serial_number = read_serial_number(commands);
+    validator.serial_number = commands.get_serial_number();
     const GxpReply dataset = commands.send_command(gxp::Function::DatasetCode);
     if (!dataset.is(gxp::Reply::CommandNotKnown)) {
         validator.dataset_code = dataset.ok() ? dataset.text().remove(QChar::Null).trimmed() : "";
@@ -129,7 +123,7 @@ Presence look_for_validator(Session& session) {
     if (!port || !session.commands().sync()) {
         return {};
     }
-    return {true, read_serial_number(session.commands())};
+    return {true, session.commands().get_serial_number()};
 }
 
 }  // namespace tessmark::programming

@@ -6,6 +6,7 @@
 #include "formats/file_groups.h"
 #include "formats/merge_file.h"
 #include "gxphost/zt_functions.h"
+#include "services/error_trap.h"
 #include "services/files.h"
 #include "services/texts.h"
 
@@ -151,7 +152,7 @@ std::optional<programming::FileDirectory> Global::ReadMergedFileDirectory(
     try {
         file = read_file(path);
     } catch (const RuntimeError& error) {
-        refuse_file(prompts, path, GetString(Text::CannotOpen) + ": " + error.what());
+        refuse_file(prompts, path, GetString(Text::CannotOpen) + ": " + shown_error(error));
         return std::nullopt;
     }
     Contents contents;

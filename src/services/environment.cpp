@@ -22,7 +22,8 @@ Environment::Environment(Places places, Prompts& prompts)
     : places_(std::move(places)),
       prompts_(prompts),
       settings_(places_.configuration + "/settings.ini", prompts),
-      secrets_(places_.configuration + "/keys.json", places_.use_keyring),
+      secrets_(places_.configuration + "/keys.json",
+               places_.use_keyring ? desktop_keyring() : nullptr, &prompts),
       debug_log_(places_.documents) {}
 
 QString Environment::program_file(const QString& name) const {

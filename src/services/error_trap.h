@@ -8,6 +8,12 @@
 
 namespace tessmark {
 
+class RuntimeError;
+
+/// The error's description and detail in the chosen language, for a box of the program's own. The
+/// standard error box keeps to the English of `what()`, so that its line stays one language.
+QString shown_error(const RuntimeError& error);
+
 /// Where an error happened, in the words of the standard error box.
 QString in_form(const QString& form, const QString& procedure);
 QString in_module(const QString& module, const QString& procedure);

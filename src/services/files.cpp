@@ -1,5 +1,10 @@
 #include "services/files.h"
 
+#include <array>
+#include <cerrno>
+#include <optional>
+#include <utility>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,42 +20,74 @@ namespace {
 
 constexpr qint64 kLargestFile = qint64{256} << 20;
 
-QString disk_is_full() {
-    return GetString(Text::DiskIsFull);
+/// Why a file could not be read or written: as the system says it, for the standard error box,
+/// and as the user is shown it, in the user's language where it is a reason that the user can act
+/// on.
+struct Cause {
+    QString said;
+    QString shown;
+};
+
+/// The system's reasons that a user can act on. Any other is shown as the system says it.
+constexpr std::array kCauses{
+    std::pair{ENOSPC, Text::DiskIsFull},         std::pair{EDQUOT, Text::DiskQuotaUsedUp},
+    std::pair{EACCES, Text::AccessDenied},       std::pair{EPERM, Text::AccessDenied},
+    std::pair{EROFS, Text::DiskIsReadOnly},      std::pair{ENOENT, Text::NoSuchFileOrFolder},
+    std::pair{ENOTDIR, Text::PartOfPathIsAFile}, std::pair{EISDIR, Text::PathIsAFolder},
+    std::pair{EFBIG, Text::FileTooLarge},        std::pair{EIO, Text::DiskInputOutputError},
+};
+
+/// The reason as the user is shown it. Without the system's error number, `said` is taken for Qt's
+/// wording of one.
+QString shown_cause(const QString& said, std::optional<int> code = std::nullopt) {
+    for (const auto& [known, text] : kCauses) {
+        if (code ? *code == known : said == qt_error_string(known)) {
+            return GetString(text);
+        }
+    }
+    return said;
 }
 
-/// The system's reason, in the user's language where it is one that the user can act on.
-QString cause_of(std::error_code error) {
-    return error == std::errc::no_space_on_device ? disk_is_full()
-                                                  : QString::fromLocal8Bit(error.message().c_str());
+Cause cause_of(const QString& said) {
+    return {said, shown_cause(said)};
+}
+
+Cause cause_of(std::error_code error) {
+    const QString said = QString::fromLocal8Bit(error.message().c_str());
+    const bool from_system =
+        error.category() == std::system_category() || error.category() == std::generic_category();
+    return {said, shown_cause(said, from_system ? std::optional(error.value()) : std::nullopt)};
 }
 
 /// After a failed write: Qt reports a full disk as a shortage of resources.
-QString cause_of_write(const QFileDevice& file) {
-    return file.error() == QFileDevice::ResourceError ? disk_is_full() : file.errorString();
+Cause cause_of_write(const QFileDevice& file) {
+    return {file.errorString(), file.error() == QFileDevice::ResourceError
+                                    ? GetString(Text::DiskIsFull)
+                                    : shown_cause(file.errorString())};
 }
 
-[[noreturn]] void throw_access_error(const QString& path, const QString& cause) {
-    throw RuntimeError(ErrorNumber::FileAccess, (path + ": " + cause).toStdString());
+[[noreturn]] void throw_access_error(const QString& path, const Cause& cause) {
+    throw RuntimeError(ErrorNumber::FileAccess, (path + ": " + cause.said).toStdString(),
+                       (path + ": " + cause.shown).toStdString());
 }
 
 [[noreturn]] void throw_access_error(const QFileDevice& file) {
-    throw_access_error(file.fileName(), file.errorString());
+    throw_access_error(file.fileName(), cause_of(file.errorString()));
 }
 
 /// Opens a file that replaces `path` when it is committed. Unbuffered, so that each write reaches
 /// the system at once and a full disk fails that write: a buffered save file passes the bytes of
 /// a small file on only while it commits, and then renames the empty file over the old one.
-std::optional<QString> open_replacement(QSaveFile& file, Readers readers) {
+std::optional<Cause> open_replacement(QSaveFile& file, Readers readers) {
     const bool opened =
         file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
         (readers == Readers::Anyone || file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
-    return opened ? std::nullopt : std::optional(file.errorString());
+    return opened ? std::nullopt : std::optional(cause_of(file.errorString()));
 }
 
 /// Empty once every byte has been written. A write that stops short has set no error; the next
 /// one meets the cause and reports it.
-std::optional<QString> write_all(QFileDevice& file, const char* data, qint64 length) {
+std::optional<Cause> write_all(QFileDevice& file, const char* data, qint64 length) {
     while (length > 0) {
         const qint64 written = file.write(data, length);
         if (written <= 0) {
@@ -63,7 +100,7 @@ std::optional<QString> write_all(QFileDevice& file, const char* data, qint64 len
 }
 
 /// Empty once every byte is on the disk.
-std::optional<QString> write_through(QSaveFile& file, ByteView bytes) {
+std::optional<Cause> write_through(QSaveFile& file, ByteView bytes) {
     if (auto failure =
             write_all(file, reinterpret_cast<const char*>(bytes.data()), bytes.length())) {
         return failure;
@@ -102,7 +139,7 @@ void write_file_atomically(const QString& path, ByteView bytes, Readers readers)
         throw_access_error(path, *failure);
     }
     if (!file.commit()) {
-        throw_access_error(path, file.errorString());
+        throw_access_error(path, cause_of(file.errorString()));
     }
 }
 
@@ -111,7 +148,7 @@ std::optional<QString> why_file_cannot_be_replaced(const QString& path) {
     // is not committed leaves the old one as it is.
     QSaveFile file(path);
     if (const auto failure = open_replacement(file, Readers::Anyone)) {
-        return failure;
+        return failure->shown;
     }
     Bytes bytes(1);
     try {
@@ -122,7 +159,11 @@ std::optional<QString> why_file_cannot_be_replaced(const QString& path) {
     bytes.resize(std::max<std::size_t>(bytes.size(), 1));
     const auto failure = write_through(file, bytes);
     file.cancelWriting();
-    return failure;
+    return failure ? std::optional(failure->shown) : std::nullopt;
+}
+
+QString shown_reason(const QString& system_reason) {
+    return shown_cause(system_reason);
 }
 
 void append_line(const QString& path, const QString& line) {

@@ -22,6 +22,10 @@ void write_file_atomically(const QString& path, ByteView bytes, Readers readers 
 /// For a writer that learns only that it failed. Leaves the file as it is.
 std::optional<QString> why_file_cannot_be_replaced(const QString& path);
 
+/// The system's reason for a failed file operation, as Qt words it, in the user's language where it
+/// is a common one that the user can act on; any other as it stands.
+QString shown_reason(const QString& system_reason);
+
 /// Appends one line to a log, which is closed again before the call returns. Throws RuntimeError.
 void append_line(const QString& path, const QString& line);
 

@@ -1,59 +1,131 @@
 #include "services/secrets.h"
 
 #include <QDir>
-#include <QEventLoop>
+#include <QFile>
 #include <QJsonDocument>
-#include <qt6keychain/keychain.h>
 
 #include "base/runtime_error.h"
 #include "services/files.h"
-#include "services/product.h"
+#include "services/texts.h"
 
 namespace tessmark {
-namespace {
 
-bool run(QKeychain::Job& job, SecretKey key) {
-    QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    job.setAutoDelete(false);
-    job.setKey(key.name);
-    job.start();
-    loop.exec();
-    return job.error() == QKeychain::NoError;
-}
+using Outcome = KeyringAnswer::Outcome;
 
-std::optional<QString> read_keyring(SecretKey key) {
-    QKeychain::ReadPasswordJob job(kProductName);
-    return run(job, key) ? std::optional(job.textData()) : std::nullopt;
-}
+Secrets::Secrets(QString file, std::unique_ptr<Keyring> keyring, Prompts* prompts)
+    : file_(std::move(file)), keyring_(std::move(keyring)), prompts_(prompts) {}
 
-bool write_keyring(SecretKey key, const QString& value) {
-    QKeychain::WritePasswordJob job(kProductName);
-    job.setTextData(value);
-    // Some keyring back ends report success without a service behind them.
-    return run(job, key) && read_keyring(key) == value;
-}
+Secrets::~Secrets() = default;
 
-}  // namespace
-
-QString Secrets::text(SecretKey key) const {
+QString Secrets::text(SecretKey key) {
+    move_file_into_keyring();
     // The file holds a key only when the keyring refused its latest value, so the file wins.
     const QJsonValue in_file = read_stored_file().value(key.name);
     if (in_file.isString()) {
         return in_file.toString();
     }
-    return (use_keyring_ ? read_keyring(key) : std::nullopt).value_or(key.fallback);
+    if (keyring_open()) {
+        const KeyringAnswer answer = keyring_->read(key.name);
+        note(answer);
+        if (answer.outcome == Outcome::Done) {
+            return answer.value;
+        }
+    }
+    if (state_ == KeyringState::Refused && !told_read_refused_) {
+        told_read_refused_ = true;
+        tell(GetString(Text::KeyringRefusedRead).arg(refusal_));
+    }
+    return key.fallback;
 }
 
 void Secrets::set_text(SecretKey key, const QString& value) {
-    const bool in_keyring = use_keyring_ && write_keyring(key, value);
+    move_file_into_keyring();
     QJsonObject values = read_stored_file();
-    if (!in_keyring) {
-        values.insert(key.name, value);
-        write_stored_file(values);
-    } else if (values.contains(key.name)) {
-        values.remove(key.name);
-        write_stored_file(values);
+    if (keep_in_keyring(key.name, value)) {
+        if (values.contains(key.name)) {
+            values.remove(key.name);
+            write_stored_file(values);
+        }
+        return;
+    }
+    const bool first_in_file = !QFile::exists(file_);
+    values.insert(key.name, value);
+    write_stored_file(values);
+    if (state_ == KeyringState::Refused && !told_write_refused_) {
+        told_write_refused_ = true;
+        tell(GetString(Text::KeyringRefusedWrite).arg(refusal_, file_));
+    } else if (state_ == KeyringState::Absent && first_in_file) {
+        tell(GetString(Text::NoKeyringKeysInFile).arg(file_));
+    }
+}
+
+bool Secrets::keyring_open() const {
+    return keyring_ && state_ != KeyringState::Refused && state_ != KeyringState::Absent;
+}
+
+void Secrets::move_file_into_keyring() {
+    if (moved_ || !keyring_) {
+        return;
+    }
+    moved_ = true;
+    QJsonObject values = read_stored_file();
+    if (values.isEmpty()) {
+        return;
+    }
+    // A read meets the keyring's unlock prompt, where a write to a locked keyring may fail
+    // without one.
+    note(keyring_->read(values.keys().front()));
+    const qsizetype held = values.size();
+    for (const QString& name : values.keys()) {
+        if (!values.value(name).isString() ||
+            !keep_in_keyring(name, values.value(name).toString())) {
+            break;
+        }
+        values.remove(name);
+    }
+    if (values.isEmpty()) {
+        QFile::remove(file_);
+    } else if (values.size() < held) {
+        try {
+            write_stored_file(values);
+        } catch (const RuntimeError&) {
+            // The keys that moved are in both places, and the file's copy still wins.
+        }
+    }
+    if (state_ == KeyringState::Refused) {
+        told_write_refused_ = true;
+        tell(GetString(Text::KeyringRefusedWrite).arg(refusal_, file_));
+    }
+}
+
+bool Secrets::keep_in_keyring(const QString& name, const QString& value) {
+    if (!keyring_open()) {
+        return false;
+    }
+    const KeyringAnswer answer = keyring_->write(name, value);
+    note(answer);
+    return answer.outcome == Outcome::Done;
+}
+
+void Secrets::note(const KeyringAnswer& answer) {
+    switch (answer.outcome) {
+    case Outcome::Done:
+    case Outcome::Missing:
+        state_ = KeyringState::Working;
+        break;
+    case Outcome::Refused:
+        state_ = KeyringState::Refused;
+        refusal_ = answer.reason;
+        break;
+    case Outcome::Absent:
+        state_ = KeyringState::Absent;
+        break;
+    }
+}
+
+void Secrets::tell(const QString& text) const {
+    if (prompts_ != nullptr) {
+        prompts_->warn(text);
     }
 }
 

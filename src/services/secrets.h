@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include <QJsonObject>
 #include <QString>
+
+#include "services/keyring.h"
+#include "services/prompts.h"
 
 namespace tessmark {
 
@@ -27,22 +31,47 @@ inline constexpr SecretKey kDefaultCcTalkKey{"ccDefaultKey", "907381"};
 }  // namespace secret
 
 /// The settings that are keys. They go to the desktop's keyring, or to a file that only the user
-/// can read where there is no keyring or it refuses them.
+/// can read where there is no keyring or it refuses them. Keys that the file holds move into the
+/// keyring at the first use once it takes them again.
+///
+/// The keyring is asked until it first refuses or turns out to be missing, and then no more
+/// during the run, so that the user meets its unlock prompt at most once. Each refusal is told
+/// once, and a desktop without a keyring is told when the file is first made.
 class Secrets {
 public:
-    Secrets(QString file, bool use_keyring) : file_(std::move(file)), use_keyring_(use_keyring) {}
+    /// Without a keyring the file holds every key; without prompts nothing is told.
+    explicit Secrets(QString file, std::unique_ptr<Keyring> keyring = nullptr,
+                     Prompts* prompts = nullptr);
+    Secrets(const Secrets&) = delete;
+    Secrets& operator=(const Secrets&) = delete;
+    ~Secrets();
 
     /// Throws RuntimeError when the file is there but cannot be read.
-    QString text(SecretKey key) const;
+    QString text(SecretKey key);
     /// Throws RuntimeError when the value could be kept nowhere.
     void set_text(SecretKey key, const QString& value);
 
 private:
+    enum class KeyringState { Untried, Working, Refused, Absent };
+
+    bool keyring_open() const;
+    void move_file_into_keyring();
+    /// Whether the keyring kept the value. Notes a refusal or a missing keyring.
+    bool keep_in_keyring(const QString& name, const QString& value);
+    void note(const KeyringAnswer& answer);
+    void tell(const QString& text) const;
+
     QJsonObject read_stored_file() const;
     void write_stored_file(const QJsonObject& values) const;
 
     QString file_;
-    bool use_keyring_;
+    std::unique_ptr<Keyring> keyring_;
+    Prompts* prompts_;
+    KeyringState state_ = KeyringState::Untried;
+    QString refusal_;
+    bool moved_ = false;
+    bool told_read_refused_ = false;
+    bool told_write_refused_ = false;
 };
 
 }  // namespace tessmark

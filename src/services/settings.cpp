@@ -53,8 +53,8 @@ std::optional<QString> Settings::read_failure() const {
         break;
     }
     QFile file(file_);
-    const QString cause =
-        file.open(QIODevice::ReadOnly) ? GetString(Text::NoReasonGiven) : file.errorString();
+    const QString cause = file.open(QIODevice::ReadOnly) ? GetString(Text::NoReasonGiven)
+                                                         : shown_reason(file.errorString());
     return GetString(Text::SettingsNotRead) + '\n' + file_ + ": " + cause;
 }
 

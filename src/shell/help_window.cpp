@@ -1,7 +1,10 @@
 #include "shell/help_window.h"
 
+#include <algorithm>
+
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 
@@ -14,6 +17,19 @@ namespace tessmark {
 namespace {
 
 const QString kChapterMark = QStringLiteral("\n## ");
+const QSize kPreferredSize(880, 600);
+
+/// Moves and shrinks the window, its frame included, into the free part of its screen.
+void keep_on_screen(QWidget& window) {
+    const QRect screen = window.screen()->availableGeometry();
+    const QSize frame = window.frameGeometry().size() - window.size();
+    window.resize(window.size().boundedTo(screen.size() - frame));
+    const QRect outer = window.frameGeometry();
+    const QPoint furthest =
+        screen.bottomRight() + QPoint(1, 1) - QPoint(outer.width(), outer.height());
+    window.move(std::max(screen.x(), std::min(outer.x(), furthest.x())),
+                std::max(screen.y(), std::min(outer.y(), furthest.y())));
+}
 
 }  // namespace
 
@@ -26,7 +42,7 @@ HelpWindow::HelpWindow(const QString& file, QWidget* parent)
     setWindowTitle(kProductName + " - " + GetString(Text::MenuHelp).remove('&'));
     setStretchFactor(1, 1);
     setChildrenCollapsible(false);
-    resize(880, 600);
+    resize(kPreferredSize);
     page_->document()->setDocumentMargin(fontMetrics().height());
 
     static const QRegularExpression kComment("<!--.*-->");
@@ -45,7 +61,10 @@ void HelpWindow::show_context(int context) {
     const auto mark = source_.indexOf(QString("<!-- context %1 -->").arg(context));
     chapters_->setCurrentRow(mark < 0 ? 0
                                       : static_cast<int>(source_.left(mark).count(kChapterMark)));
+    keep_on_screen(*this);
     show();
+    // Only a window that has shown knows the size of its frame.
+    keep_on_screen(*this);
     raise();
     activateWindow();
 }

@@ -5,6 +5,7 @@
 #include "gxphost/ui/connection_options_window.h"
 #include "gxphost/ui/egxp_options_window.h"
 #include "notecheck/ui/note_check_window.h"
+#include "services/error_trap.h"
 #include "shell/about_window.h"
 #include "shell/browser_window.h"
 #include "shell/help_window.h"
@@ -113,7 +114,7 @@ void MDIFrm1::mnuHelpSearch_Click() {
     try {
         show_help();
     } catch (const RuntimeError& error) {
-        session_.prompts().tell(error.what());
+        session_.prompts().tell(shown_error(error));
     }
 }
 

@@ -418,12 +418,12 @@ TEST_F(Automatic, TheSequenceHasTwoStepsAndTheOuterExitEndsTheProgram) {
 struct BadFile {
     const char* name;
     std::function<void(Bytes&)> change;  ///< None removes the file.
-    const char* message;    ///< None: the warning that the file at the path cannot be opened.
+    const char* message;    ///< None: the warning that the file at its full path cannot be opened.
     bool about_ram = true;  ///< Whether the message is one about the RAM file.
 
     QString said(const QString& path) const {
         if (message == nullptr) {
-            return GetString(Text::CannotOpenNamedFileTitled).arg(path);
+            return GetString(Text::CannotOpenNamedFile).arg(path);
         }
         return about_ram ? GetString(Text::ErrorWithRamFile) + ' ' + message : message;
     }
@@ -438,7 +438,7 @@ void point_outside(Bytes& file) {
 INSTANTIATE_TEST_SUITE_P(
     Beside, WithBadFile,
     testing::Values(
-        BadFile{"DiagRamZr60.ram", {}, "OPEN_FILE_ERROR"},
+        BadFile{"DiagRamZr60.ram", {}, nullptr},
         BadFile{"DiagRamZr60.ram", [](Bytes& file) { file[6] = 'P'; }, "DOWNLOAD_NOT_ALLOWED"},
         BadFile{"DiagRamZr60.ram", [](Bytes& file) { file.pop_back(); }, "READ_FILE_ERROR"},
         BadFile{"DiagRamZr60.ram", [](Bytes& file) { file.back() ^= 1; }, "READ_FILE_ERROR"},

@@ -12,8 +12,10 @@
 #include "diagnostics/manual/sensor.h"
 #include "diagnostics/sensor_names.h"
 #include "services/texts.h"
+#include "support/languages.h"
 #include "support/sandbox.h"
 #include "support/scripted_prompts.h"
+#include "support/small_disk.h"
 #include "support/user.h"
 
 namespace tessmark::diagnostics {
@@ -39,6 +41,24 @@ TEST(CalibrationRules, AnExportedNameWithACommaStaysOneField) {
     export_calibration(prompts, {{"X1 IR, Reflected", "200", "-"}, {"Say \"when\"", "7"}});
     EXPECT_EQ(test::read_text(sandbox.file("values.csv")),
               "\"X1 IR, Reflected\",200,-,\r\n\"Say \"\"when\"\"\",7,\r\n");
+}
+
+TEST(CalibrationExport, AFailureIsToldWhollyInTheChosenLanguage) {
+    const test::Sandbox sandbox;
+    const test::SmallDisk disk(sandbox.file("disk"));
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "mounting needs root";
+    }
+    disk.fill();
+    const LanguageObject russian(sandbox.places().program, "ru");
+    test::ScriptedPrompts prompts;
+    const QString path = sandbox.file("disk/values.csv");
+    prompts.paths = {path};
+    export_calibration(prompts, {{"X1", QString(5000, '9')}});
+    ASSERT_TRUE(prompts.has_said(Text::CalibrationNotExported));
+    EXPECT_TRUE(prompts.has_said(GetString(Text::ErrorFileAccess) + ": " + path + ": " +
+                                 GetString(Text::DiskIsFull)));
+    EXPECT_THAT(test::english_words(prompts.said().join('\n')), testing::IsEmpty());
 }
 
 TEST(CalibrationRules, OnlyTheValuesThatCountFailASensor) {

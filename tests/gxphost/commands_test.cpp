@@ -74,6 +74,43 @@ TEST_F(Commands, TheUnitTypeComesFromTheModelWhenTheDeviceCannotTell) {
     EXPECT_EQ(type.code, 0xF5);
 }
 
+TEST_F(Commands, OnlyAnOlderValidatorWithoutTheSerialNumberCommandIsReadFromItsIdentityBlock) {
+    struct Case {
+        Model model;
+        bool serial_command;
+        bool firmware_text_command;  ///< Whether an older validator knows 0x30 0x05 0x44.
+        std::optional<std::uint32_t> serial_number;
+    };
+    constexpr std::uint32_t kSerial = 4'000'000'123;
+    const Case cases[] = {
+        {Model::ZR5, true, true, kSerial},
+        {Model::ZR4, true, false, kSerial},
+        {Model::ZR4, false, false, kSerial},
+        // Some older firmware names itself, yet keeps its serial number in memory only.
+        {Model::ZR3, false, true, kSerial},
+        {Model::ZR4, false, true, kSerial},
+        {Model::ZR5, false, true, std::nullopt},
+    };
+    start_with({});
+    for (const Case& test : cases) {
+        attach(
+            {.model = test.model, .serial_number = kSerial, .serial_command = test.serial_command});
+        if (test.firmware_text_command && test.model != Model::ZR5) {
+            Bytes text{0xF0};
+            for (const char c : device().state().firmware) {
+                text.push_back(static_cast<std::uint8_t>(c));
+            }
+            answer({0x30, 0x05, 0x44}, text);
+        }
+        const PortGuard port = session().open_port();
+        ASSERT_TRUE(commands().sync());
+        const auto serial = commands().get_serial_number();
+        EXPECT_EQ(std::optional<std::uint32_t>(serial), test.serial_number)
+            << device().state().hardware.name << ' ' << test.serial_command;
+        EXPECT_EQ(serial.code, test.serial_number ? 0xF0 : 0xF2);
+    }
+}
+
 TEST_F(Commands, BarCodesAreReadOnlyAsFarAsTheReplyGoes) {
     start_with({});
     const PortGuard port = session().open_port();

@@ -94,6 +94,14 @@ TEST_P(Wording, BothDatasetWindowsUseOneWordForAChannel) {
     EXPECT_EQ(wording(EditorChannel), wording(TargetChannel));
 }
 
+// The English hint keeps its long-standing "Get Data"; a translation names the button as it reads.
+TEST_P(Wording, TheRecalibrationHintNamesItsButton) {
+    if (GetParam() != "en") {
+        EXPECT_NE(wording(WaitForGreenLed).find(wording(CalibrationDataTitle)),
+                  std::u16string::npos);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, Wording, testing::Values("en", "de", "es", "pt", "ru"),
                          [](const auto& language) { return language.param; });
 

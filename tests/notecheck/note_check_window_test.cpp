@@ -3,7 +3,9 @@
 #include "notecheck/ui/address_warning_window.h"
 #include "notecheck/ui/channel_button.h"
 #include "simulator/abilities/note_path.h"
+#include "support/languages.h"
 #include "support/program/program_test.h"
+#include "support/small_disk.h"
 
 namespace tessmark::test {
 namespace {
@@ -268,6 +270,25 @@ TEST_F(NoteCheck, ALogThatCannotBeOpenedAsksForAnother) {
     EXPECT_TRUE(read_text(sandbox.file("notes.log")).contains(" CMD> SETUP REQUEST\r\n"));
     exit();
     EXPECT_EQ(settings().text(setting::kGxpLogFile), sandbox.file("notes.log"));
+}
+
+TEST_F(NoteCheck, ALogOnAFullDiskIsToldInTheChosenLanguage) {
+    const SmallDisk disk(sandbox.file("disk"));
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "mounting needs root";
+    }
+    // A whole page, so that the next line needs room that the full disk has not.
+    const QString path = sandbox.write("disk/check.log", Bytes(4096, ' '));
+    disk.fill();
+    qputenv("TESSMARK_TEST_LANGUAGE", "ru");
+    settings().set_text(setting::kGxpLogFile, path);
+    open(sim::Model::ZR5);
+    set_checked(check, "chkLog", true);
+    click(check, "bttnStart");
+    ASSERT_TRUE(says(Text::InvalidLogFileLocation));
+    EXPECT_TRUE(prompts.has_said(GetString(Text::ErrorFileAccess) + ": " + path + ": " +
+                                 GetString(Text::DiskIsFull)));
+    EXPECT_THAT(english_words(prompts.said().join('\n')), IsEmpty());
 }
 
 TEST_F(NoteCheck, TheAddressWarningStoresItsChoice) {

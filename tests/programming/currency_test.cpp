@@ -167,5 +167,44 @@ TEST_F(BulkDownload, ProgramsEachNewValidatorOnceAndListsIt) {
     EXPECT_THAT(prompts.said(), IsEmpty());
 }
 
+class OlderBulkDownload : public BulkDownload, public testing::WithParamInterface<Model> {};
+
+TEST_P(OlderBulkDownload, KnowsTheValidatorByItsIdentityBlock) {
+    start_with({.model = GetParam(), .serial_number = 101, .serial_command = false});
+    const QString model = QString::fromUtf8(device().state().hardware.name);
+    Q_EMIT find<QAction>(main_window(), "mnuBulkDownload")->triggered();
+    QWidget* shown = window("frmBulkDownload");
+    prompts.paths = {sandbox.write("new." + model.toLower(), samples::firmware_file(GetParam())),
+                     sandbox.write("euro.cr3", samples::cr3(GetParam()))};
+    click(shown, "bttnFirmware");
+    click(shown, "bttnDataset");
+
+    const auto lists = [&](int count) {
+        return eventually([&] { return rows_of(shown, "lvResults").size() == count; });
+    };
+    click(shown, "bttnStart");
+    ASSERT_TRUE(lists(1));
+    EXPECT_EQ(device().record().downloads.size(), 2);
+    EXPECT_EQ(device().state().dataset().code, "EUR01002");
+    // A swap quicker than two looks shows only in the serial number.
+    device().command("serial 102");
+    ASSERT_TRUE(lists(2));
+    click(shown, "bttnStop");
+    EXPECT_TRUE(becomes_idle());
+
+    const auto programmed = [&](int row, const QString& serial) {
+        const QString text = rows_of(shown, "lvResults").at(row);
+        return text.contains("|" + serial + "|" + model) &&
+               text.contains("|" + GetString(Text::ResultOk) + ": ");
+    };
+    EXPECT_TRUE(programmed(0, "101"));
+    EXPECT_TRUE(programmed(1, "102"));
+    EXPECT_EQ(device().record().downloads.size(), 4);
+    EXPECT_THAT(prompts.said(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, OlderBulkDownload, testing::Values(Model::ZR3, Model::ZR4),
+                         [](const auto& test) { return test.param == Model::ZR3 ? "ZR3" : "ZR4"; });
+
 }  // namespace
 }  // namespace tessmark::test

@@ -309,11 +309,60 @@ INSTANTIATE_TEST_SUITE_P(Strangers, Identity,
                                                   {"fault refusal on 0c"},
                                                   {"fault clear", "serial 999"},
                                                   Text::SerialNumberUnreadBefore},
+                                         // Only an older validator keeps it in memory.
+                                         Stranger{"DoesNotKnowTheSerialNumberCommand",
+                                                  {"fault refusal on 0c reply F2"},
+                                                  {"fault clear", "serial 999"},
+                                                  Text::SerialNumberUnreadBefore},
                                          Stranger{"SoftwareErrorHidThePreviousOne",
                                                   {"software-error on", "fault refusal on 0c"},
                                                   {"fault clear", "serial 999"},
                                                   Text::SerialNumberUnreadBeforeRecovery}),
                          [](const auto& test) { return test.param.name; });
+
+struct OlderDownload {
+    const char* name;
+    Model model;
+    const char* command;
+    const char* file;
+    const char* window;
+};
+
+/// Older firmware that does not know GXP 0x0C, so the serial number is the identity block's.
+class SerialNumberInMemory : public Programming, public testing::WithParamInterface<OlderDownload> {
+protected:
+    QWidget* open_download() {
+        // Above 2^31, so that it must be read as unsigned.
+        start_with(
+            {.model = GetParam().model, .serial_number = 4'000'000'123, .serial_command = false});
+        open(GetParam().command, GetParam().file, samples::all().at(GetParam().file));
+        return window(GetParam().window);
+    }
+};
+
+TEST_P(SerialNumberInMemory, ConfirmsTheDownload) {
+    QWidget* shown = open_download();
+    EXPECT_TRUE(programs(shown));
+    EXPECT_TRUE(device().last_download() == samples::all().at(GetParam().file));
+    EXPECT_TRUE(text_of(shown, "lblResult").contains("4000000123"));
+    EXPECT_THAT(prompts.said(), IsEmpty());
+}
+
+TEST_P(SerialNumberInMemory, OfAnotherValidatorIsNoConfirmation) {
+    QWidget* shown = open_download();
+    const when swap = before_confirmation(shown, [&] { device().command("serial 5"); });
+    EXPECT_FALSE(programs(shown));
+    EXPECT_TRUE(shows(shown, Text::AnotherValidatorAnswers));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Older, SerialNumberInMemory,
+    testing::Values(
+        OlderDownload{"ZR3Firmware", Model::ZR3, "mnuOpenFirmware", "ZR3.zr3", "frmDownload"},
+        OlderDownload{"ZR3Currency", Model::ZR3, "mnuOpenDownload", "ZR3.cr3", "frmCurrDown"},
+        OlderDownload{"ZR4Firmware", Model::ZR4, "mnuOpenFirmware", "ZR4.zr4", "frmDownload"},
+        OlderDownload{"ZR4Currency", Model::ZR4, "mnuOpenDownload", "ZR4.cr3", "frmCurrDown"}),
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(Programming, DoesNotVouchForAValidatorThatNeverComesBack) {
     start_with({.model = Model::ZR3});

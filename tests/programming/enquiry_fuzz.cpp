@@ -28,6 +28,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     DeviceRun::record_if_asked(
         enquire, {{"zr5", {.model = Model::ZR5}},
                   {"zr3", {.model = Model::ZR3}},
+                  {"zr4_serial_in_memory", {.model = Model::ZR4, .serial_command = false}},
                   {"zt60_probed", {.model = Model::ZT60}, {1}},
                   {"zt60_encrypted", {.model = Model::ZT60}, {}, demand_encryption},
                   {"zr60_software_error", {.model = Model::ZR60}, {}, break_software}});

@@ -3,13 +3,14 @@
 
 #include <QDir>
 
-#include <sys/mount.h>
 #include <sys/resource.h>
 
 #include "base/runtime_error.h"
+#include "services/error_trap.h"
 #include "services/texts.h"
 #include "support/sandbox.h"
 #include "support/scripted_prompts.h"
+#include "support/small_disk.h"
 #include "support/user.h"
 
 namespace tessmark::test {
@@ -23,12 +24,12 @@ QString system_reason(std::errc error) {
     return QString::fromLocal8Bit(std::make_error_code(error).message().c_str());
 }
 
-/// What a failed write throws, or an empty text when it succeeds.
+/// What a box of the program's own says of a failed write, or an empty text when it succeeds.
 QString failure_of(const std::function<void()>& write) {
     try {
         write();
     } catch (const RuntimeError& error) {
-        return QString::fromUtf8(error.what());
+        return shown_error(error);
     }
     return {};
 }
@@ -72,7 +73,7 @@ TEST_F(FailedWrites, LeaveTheOldFileWholeAndNameTheReason) {
             const FileSizeLimit room(size / 2);
             write_file_atomically(path, Bytes(size, 0x5A));
         });
-        EXPECT_TRUE(failure.contains(path + ": " + system_reason(std::errc::file_too_large)))
+        EXPECT_TRUE(failure.contains(path + ": " + GetString(Text::FileTooLarge)))
             << size << ": " << failure.toStdString();
         EXPECT_TRUE(read_file(path) == old_bytes) << size;
         EXPECT_THAT(QDir(sandbox.file("")).entryList(QDir::Files), testing::ElementsAre("old.zro"))
@@ -86,8 +87,33 @@ TEST_F(FailedWrites, ALogLineThatCannotBeWrittenIsNamed) {
         const FileSizeLimit room(100);
         append_line(path, "a line");
     });
-    EXPECT_TRUE(failure.contains(path + ": " + system_reason(std::errc::file_too_large)))
+    EXPECT_TRUE(failure.contains(path + ": " + GetString(Text::FileTooLarge)))
         << failure.toStdString();
+}
+
+// The program's own box gives a common reason in the user's language; the standard error box
+// keeps the system's words.
+TEST_F(FailedWrites, ACommonReasonIsShownInTheChosenLanguage) {
+    const struct {
+        QString path;
+        std::errc system;
+        Text shown;
+    } cases[] = {
+        {sandbox.write("plain.zro", bytes_of("x")) + "/inside.zro", std::errc::not_a_directory,
+         Text::PartOfPathIsAFile},
+        {sandbox.file("missing") + "/new.zro", std::errc::no_such_file_or_directory,
+         Text::NoSuchFileOrFolder},
+    };
+    for (const auto& each : cases) {
+        try {
+            write_file_atomically(each.path, bytes_of("y"));
+            ADD_FAILURE() << each.path.toStdString() << " was written";
+        } catch (const RuntimeError& error) {
+            EXPECT_THAT(shown_error(error).toStdString(),
+                        HasSubstr((each.path + ": " + GetString(each.shown)).toStdString()));
+            EXPECT_THAT(error.what(), HasSubstr(system_reason(each.system).toStdString()));
+        }
+    }
 }
 
 /// A configuration folder in which nothing can be made, even by root: its parent is a file.
@@ -105,7 +131,7 @@ TEST_F(FailedWrites, ASettingThatCannotBeSavedIsToldOnceWithFileAndReason) {
     const QString file = environment.places().configuration + "/settings.ini";
     ASSERT_EQ(prompts.said().size(), 1) << prompts.said().join('\n').toStdString();
     EXPECT_TRUE(prompts.has_said(Text::SettingsNotSaved));
-    EXPECT_TRUE(prompts.has_said(file + ": " + system_reason(std::errc::not_a_directory)));
+    EXPECT_TRUE(prompts.has_said(file + ": " + GetString(Text::PartOfPathIsAFile)));
 
     // Once a save works again, the next failure is told too.
     QFile::remove(sandbox.file("plain"));
@@ -127,33 +153,6 @@ TEST_F(FailedWrites, SettingsThatCannotBeReadAreNamed) {
     EXPECT_TRUE(failure->contains(environment.places().configuration + "/settings.ini: "));
 }
 
-/// A small disk, mounted for the test. Needs the right to mount, as root has.
-class SmallDisk {
-public:
-    explicit SmallDisk(const QString& folder) : folder_(folder.toStdString()) {
-        QDir().mkpath(folder);
-        mounted_ = ::mount("tessmark-test", folder_.c_str(), "tmpfs", 0, "size=16k") == 0;
-    }
-    /// Takes up what room is left.
-    void fill() const {
-        QFile filler(QString::fromStdString(folder_) + "/filler");
-        filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-        const QByteArray page(4096, 'f');
-        while (filler.write(page) > 0) {
-        }
-    }
-    ~SmallDisk() {
-        if (mounted_) {
-            ::umount2(folder_.c_str(), MNT_DETACH);
-        }
-    }
-    bool mounted() const { return mounted_; }
-
-private:
-    std::string folder_;
-    bool mounted_ = false;
-};
-
 TEST_F(FailedWrites, AFullDiskIsSaidToBeFullAndKeepsEveryFile) {
     Places places = sandbox.places();
     places.use_keyring = false;
@@ -171,10 +170,20 @@ TEST_F(FailedWrites, AFullDiskIsSaidToBeFullAndKeepsEveryFile) {
     disk.fill();
     const QString full = GetString(Text::DiskIsFull);
 
-    EXPECT_THAT(failure_of([&] {
-                    environment.secrets().set_text(secret::kCcTalkDesKey, "00");
-                }).toStdString(),
-                HasSubstr((keys + ": " + full).toStdString()));
+    EXPECT_THAT(
+        failure_of([&] {
+            environment.secrets().set_text(secret::kCcTalkDesKey, "00");
+        }).toStdString(),
+        HasSubstr((GetString(Text::ErrorFileAccess) + ": " + keys + ": " + full).toStdString()));
+    // The standard error box is English throughout, the system's reason included.
+    try {
+        write_file_atomically(keys, Bytes(100, 1));
+        ADD_FAILURE() << "the disk has room";
+    } catch (const RuntimeError& error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()),
+                  "Path/File access error: " + keys + ": " +
+                      system_reason(std::errc::no_space_on_device));
+    }
     for (const std::size_t size : {std::size_t{100}, 2 * kSaveFileBuffer}) {
         EXPECT_THAT(failure_of([&] { write_file_atomically(keys, Bytes(size, 1)); }).toStdString(),
                     HasSubstr((keys + ": " + full).toStdString()));

@@ -18,7 +18,7 @@ constexpr std::array kKeys{secret::kFixedKeyLow, secret::kFixedKeyHigh, secret::
 /// they were; a file that cannot be read is never written over.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString path = test::put_file("keys.json", {data, size});
-    const Secrets secrets(path, false);
+    Secrets secrets(path);
     std::array<QString, kKeys.size()> before;
     try {
         for (std::size_t i = 0; i < kKeys.size(); ++i) {
@@ -26,14 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     } catch (const RuntimeError&) {
         try {
-            Secrets(path, false).set_text(secret::kCcTalkCode, "1");
+            Secrets(path).set_text(secret::kCcTalkCode, "1");
         } catch (const RuntimeError&) {
         }
         require(read_file(path) == Bytes(data, data + size));
         return 0;
     }
     const QString stored = before[2] + "1";
-    Secrets(path, false).set_text(secret::kCcTalkCode, stored);
+    Secrets(path).set_text(secret::kCcTalkCode, stored);
     for (std::size_t i = 0; i < kKeys.size(); ++i) {
         require(secrets.text(kKeys[i]) == (i == 2 ? stored : before[i]));
     }

@@ -119,6 +119,9 @@ TEST_F(Services, WithoutAKeyringKeysGoToAnOwnerOnlyFile) {
     EXPECT_EQ(Environment(places, prompts).secrets().text(secret::kFixedKeyLow), "52614097");
     Environment(places, prompts).secrets().set_text(secret::kFixedKeyLow, "-77");
     EXPECT_EQ(Environment(places, prompts).secrets().text(secret::kFixedKeyLow), "-77");
+    EXPECT_EQ(
+        prompts.said(),
+        QStringList(GetString(Text::NoKeyringKeysInFile).arg(places.configuration + "/keys.json")));
 
     const QFileInfoList files = QDir(places.configuration).entryInfoList(QDir::Files);
     ASSERT_EQ(files.size(), 1);

@@ -9,7 +9,10 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include "widgets/controls.h"
@@ -49,6 +52,9 @@ std::pair<const QWidget*, QRect> visible_area(const QWidget& window) {
             break;
         }
         base = widget;
+        if (widget->isWindow()) {
+            break;
+        }
     }
     const QRect screen = base->screen()->availableGeometry();
     const QRect on_screen(base->mapFromGlobal(screen.topLeft()), screen.size());
@@ -112,6 +118,23 @@ QString name_of(const QWidget& control) {
 }
 
 }  // namespace
+
+bool window_in_view(const QWidget& window) {
+    if (const auto* frame = qobject_cast<const QMdiSubWindow*>(window.parentWidget())) {
+        return visible_area(window).second.contains(frame->geometry());
+    }
+    return window.screen()->availableGeometry().contains(window.frameGeometry());
+}
+
+QStringList scrolling_sideways(const QWidget& window) {
+    QStringList out;
+    for (const QScrollArea* view : window.findChildren<QScrollArea*>()) {
+        if (view->isVisible() && view->horizontalScrollBar()->maximum() > 0) {
+            out << name_of(*view);
+        }
+    }
+    return out;
+}
 
 QStringList controls_out_of_view(const QWidget& window) {
     const auto [base, visible] = visible_area(window);

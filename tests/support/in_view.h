@@ -13,4 +13,11 @@ namespace tessmark::test {
 /// the buttons of a window's row of buttons must be in view as they stand.
 QStringList controls_out_of_view(const QWidget& window);
 
+/// Whether the whole window, its frame included, lies in the visible part of the client area, or,
+/// for a window of its own, of the screen.
+bool window_in_view(const QWidget& window);
+
+/// The views of the window that scroll sideways because their contents are wider than they are.
+QStringList scrolling_sideways(const QWidget& window);
+
 }  // namespace tessmark::test

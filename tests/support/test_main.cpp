@@ -44,6 +44,17 @@ QPalette dark_palette() {
     return palette;
 }
 
+/// "--language=de" on the command line stands for TESSMARK_TEST_LANGUAGE=de.
+void take_language_argument(int argc, char** argv) {
+    const QString option = QStringLiteral("--language=");
+    for (int index = 1; index < argc; ++index) {
+        if (const QString argument = QString::fromLocal8Bit(argv[index]);
+            argument.startsWith(option)) {
+            qputenv("TESSMARK_TEST_LANGUAGE", argument.mid(option.size()).toLocal8Bit());
+        }
+    }
+}
+
 }  // namespace
 
 /// Tests show no windows unless TESSMARK_TEST_PLATFORM names a platform, such as "xcb".
@@ -53,6 +64,7 @@ int main(int argc, char** argv) {
     if (GTEST_FLAG_GET(list_tests)) {
         return RUN_ALL_TESTS();
     }
+    take_language_argument(argc, argv);
 
     // Nothing may reach the user's settings, keyring or ports.
     const QTemporaryDir home;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -34,23 +35,15 @@ QPoint centre_of(QTreeWidgetItem* item, int column) {
     return list->visualRect(index).center();
 }
 
-/// Names the labels and buttons that have less room than their texts need. With
-/// TESSMARK_CLIPPING=fail each of them also fails the test. A text box scrolls its text, and its
-/// least size says nothing of that text.
+/// Lists the clipped controls in a file beside the picture. With TESSMARK_CLIPPING=fail each of
+/// them also fails the test.
 void report_clipped_controls(const QWidget* window, const QString& path) {
     const bool fails = qEnvironmentVariable("TESSMARK_CLIPPING") == "fail";
-    for (const QWidget* control : window->findChildren<QWidget*>()) {
-        const bool has_text = qobject_cast<const QLineEdit*>(control) == nullptr &&
-                              !control->property("text").toString().isEmpty();
-        const QSize lack = control->minimumSizeHint() - control->size();
-        if (control->isVisible() && has_text && (lack.width() > 1 || lack.height() > 1)) {
-            const QString line =
-                control->objectName() + ": " + control->property("text").toString();
-            append_line(path + ".clipped", line);
-            if (fails) {
-                ADD_FAILURE() << "clipped in " << QFileInfo(path).fileName().toStdString() << ": "
-                              << line.toStdString();
-            }
+    for (const QString& line : clipped_controls(*window)) {
+        append_line(path + ".clipped", line);
+        if (fails) {
+            ADD_FAILURE() << "clipped in " << QFileInfo(path).fileName().toStdString() << ": "
+                          << line.toStdString();
         }
     }
 }
@@ -72,6 +65,35 @@ QString picture_folder() {
 }
 
 }  // namespace
+
+QStringList clipped_controls(const QWidget& window) {
+    QStringList clipped;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisible()) {
+            continue;
+        }
+        if (const auto* tabs = qobject_cast<const QTabBar*>(control)) {
+            // Tabs that do not all fit are shortened or scrolled.
+            if (tabs->width() < tabs->sizeHint().width()) {
+                QStringList captions;
+                for (int index = 0; index < tabs->count(); ++index) {
+                    captions << tabs->tabText(index);
+                }
+                const QWidget* owner = tabs->parentWidget();
+                clipped << (owner != nullptr ? owner : tabs)->objectName() + ": " +
+                               captions.join(" | ");
+            }
+            continue;
+        }
+        const bool has_text = qobject_cast<const QLineEdit*>(control) == nullptr &&
+                              !control->property("text").toString().isEmpty();
+        const QSize lack = control->minimumSizeHint() - control->size();
+        if (has_text && (lack.width() > 1 || lack.height() > 1)) {
+            clipped << control->objectName() + ": " + control->property("text").toString();
+        }
+    }
+    return clipped;
+}
 
 void reveal(QWidget* control) {
     for (QWidget* page = control; page->parentWidget() != nullptr; page = page->parentWidget()) {

@@ -67,6 +67,10 @@ private:
 /// The open window of that name, modal or in the client area; null when there is none.
 QWidget* open_window(const QString& name);
 
+/// The labels, buttons and tab rows shown in the window that have less room than their texts
+/// need, each as "name: text". A text box scrolls its text, and its least size says nothing of it.
+QStringList clipped_controls(const QWidget& window);
+
 /// Saves a picture of the window, one for each of its tabs, into the folder that
 /// TESSMARK_SCREENSHOTS names. Does nothing without that variable. Controls that are too small for
 /// their texts are listed in a ".clipped" file beside the picture, and with TESSMARK_CLIPPING=fail

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cctalk/bus/traffic_text.h"
+#include "services/error_trap.h"
 #include "services/files.h"
 #include "services/texts.h"
 #include "services/waits.h"
@@ -82,7 +83,7 @@ void Bus::append_to_log(QString path, const QStringList& lines) {
         if (failing_log_ != path) {
             failing_log_ = std::move(path);
             session_.prompts().fail(GetString(Text::ErrorWritingToFile) + ' ' + failing_log_ +
-                                    '\n' + QString::fromUtf8(error.what()));
+                                    '\n' + shown_error(error));
         }
     }
 }

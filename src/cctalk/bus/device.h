@@ -48,7 +48,11 @@ struct cctDevice {
     std::array<std::uint8_t, 256> ModData{};
 
     // What it says of itself.
+    /// The category in the traffic lines. Like the rest of those lines it is the protocol's own
+    /// English in every language: first a fixed name, then the text that the device reports.
     QString CatID;
+    /// The fixed name of the category in the chosen language, for the window's own lines.
+    QString CatName;
     QString TypeName;
     std::int32_t serialNumber = 0;
     QString CommsRev;

@@ -14,6 +14,20 @@ constexpr int kQueueSends = 6;
 constexpr std::uint8_t kEscrowOn = 2;
 constexpr std::uint8_t kEscrowOff = 0;
 
+/// A device's category as the traffic names it and as the window shows it.
+struct Category {
+    const char* traced;
+    Text shown;
+};
+
+constexpr Category kBillValidatorCategory{"Bill Validator", Text::BillValidator};
+constexpr Category kCoinAcceptorCategory{"Coin Acceptor", Text::CoinAcceptor};
+constexpr Category kPayoutCategory{"Payout", Text::PayoutDevice};
+
+cctDevice device_of(std::uint8_t address, const Category& category) {
+    return {.Address = address, .CatID = category.traced, .CatName = GetString(category.shown)};
+}
+
 bool reads_events(Header header) {
     return header == Header::ReadBufferedBillEvents || header == Header::ReadBufferedCredits ||
            header == Header::RequestHopperStatus || header == Header::ReadEncryptedEvents;
@@ -37,11 +51,11 @@ bool BusTool::load() {
 }
 
 bool BusTool::find_device(const DeviceSearch::Progress& progress) {
-    cctDev = std::make_shared<cctDevice>(cctDevice{.Address = kBillValidator,
-                                                   .HostAddress = kHostAddress,
-                                                   .Encrypted = true,
-                                                   .Key = stored_bnv_key_,
-                                                   .CatID = GetString(Text::PayoutDevice)});
+    // Named a payout until the validator says what it is.
+    cctDev = std::make_shared<cctDevice>(device_of(kBillValidator, kPayoutCategory));
+    cctDev->HostAddress = kHostAddress;
+    cctDev->Encrypted = true;
+    cctDev->Key = stored_bnv_key_;
     log_.apply_to(*cctDev);
     bill_events_.last = 0;
     DeviceSearch search(session_, bus_, des_, *cctDev, progress);
@@ -57,14 +71,14 @@ cctDevice BusTool::new_record(DeviceKind kind) const {
     cctDevice device;
     switch (kind) {
     case DeviceKind::CoinAcceptor:
-        device = {.Address = kCoinAcceptor, .CatID = GetString(Text::CoinAcceptor)};
+        device = device_of(kCoinAcceptor, kCoinAcceptorCategory);
         break;
     case DeviceKind::Payout:
-        device = {.Address = kPayout, .CatID = GetString(Text::PayoutDevice)};
+        device = device_of(kPayout, kPayoutCategory);
         break;
     case DeviceKind::BillValidator:
-        device = {
-            .Address = kBillValidator, .Key = cctDev->Key, .CatID = GetString(Text::BillValidator)};
+        device = device_of(kBillValidator, kBillValidatorCategory);
+        device.Key = cctDev->Key;
         break;
     }
     device.HostAddress = kHostAddress;
@@ -299,7 +313,7 @@ BusTool::KeyChange BusTool::change_bnv_key(const QString& key) {
             return outcome;
         }
         if (store.answered()) {
-            return KeyChange::Refused;
+            return KeyChange::StoreRefused;
         }
     }
     return KeyChange::StoreUnconfirmed;

@@ -91,6 +91,7 @@ public:
         FoundOld,      ///< Not acknowledged, and the device still answers to the old key.
         FoundNeither,  ///< It answers to neither; it may hold the new one. The host keeps the old.
         StoreUnconfirmed,  ///< The device uses the new BNV key, but did not confirm storing it.
+        StoreRefused,      ///< The device uses the new BNV key, but refused to store it.
     };
 
     KeyChange change_bnv_key(const QString& key);

@@ -20,7 +20,7 @@ void BusTool::DecodePoll(cctDevice& device, const cctCommand& command) {
         device.ResetSeen = cursor.reset_seen;
     }
     if (news.reset) {
-        add_event_line(device.CatID + GetString(Text::DeviceWasReset));
+        add_event_line(device.CatName + GetString(Text::DeviceWasReset));
     }
     for (const Event& event : news.events) {
         DecodeEvQ(device.Address, event);

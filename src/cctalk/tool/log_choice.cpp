@@ -1,5 +1,6 @@
 #include "cctalk/tool/log_choice.h"
 
+#include "services/error_trap.h"
 #include "services/files.h"
 #include "services/texts.h"
 
@@ -66,7 +67,7 @@ bool LogChoice::start_file() {
     } catch (const RuntimeError& error) {
         active_ = false;
         environment_.prompts().tell(GetString(Text::InvalidLogFileLocation) + ": " + path_ + '\n' +
-                                    QString::fromUtf8(error.what()));
+                                    shown_error(error));
         return false;
     }
 }

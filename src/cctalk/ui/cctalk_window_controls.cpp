@@ -136,12 +136,13 @@ void frmccTalk::report_key_change(ccTalk::BusTool::KeyChange outcome) {
         Text text;
         Icon icon;
     };
-    static constexpr std::array<Report, 5> kReports{{
+    static constexpr std::array<Report, 6> kReports{{
         {Refused, Text::SwitchKeyCommandFailed, Icon::Exclamation},
         {FoundNew, Text::CctalkKeyFoundNew, Icon::Information},
         {FoundOld, Text::CctalkKeyFoundOld, Icon::Exclamation},
         {FoundNeither, Text::CctalkKeyFoundNeither, Icon::Exclamation},
         {StoreUnconfirmed, Text::BnvKeyStoreUnconfirmed, Icon::Exclamation},
+        {StoreRefused, Text::BnvKeyStoreRefused, Icon::Exclamation},
     }};
     for (const Report& report : kReports) {
         if (report.outcome == outcome) {

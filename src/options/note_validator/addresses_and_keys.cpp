@@ -20,17 +20,60 @@ std::optional<GxpReply> send_address(OptionLink& link, std::uint8_t address) {
                    : GxpReply();
 }
 
-/// Whether the validator answers at `address`, which then becomes the program's. A validator
-/// takes a new address at once, so one whose answer was lost may already be there.
-bool answers_at(OptionLink& link, std::uint8_t address) {
+constexpr int kSerialNumberSize = 4;
+
+/// What answers at an address that the validator may have moved to.
+struct AtAddress {
+    enum class Unit { None, Same, Other, Unnamed } unit = Unit::None;
+    std::uint32_t serial_number = 0;
+};
+
+/// Looks for the validator at `address`, which becomes the program's only when the unit there has
+/// the serial number `serial_number`. A validator takes a new address at once, so one whose answer
+/// was lost may already be there; another unit may be there as well.
+AtAddress look_at(OptionLink& link, std::uint8_t address, std::uint32_t serial_number) {
+    using Unit = AtAddress::Unit;
     const PortGuard port = link.open_port();
     GXPCommands& commands = link.commands();
     const std::uint8_t old_address = commands.get_address();
     commands.set_address(address);
+    AtAddress seen;
     if (port && commands.sync()) {
-        return true;
+        const GxpReply serial = commands.send_command(gxp::Command::SerialNumber);
+        if (!serial.ok_with(kSerialNumberSize)) {
+            seen.unit = Unit::Unnamed;
+        } else {
+            seen.serial_number = serial.data().be32(0);
+            seen.unit = seen.serial_number == serial_number ? Unit::Same : Unit::Other;
+        }
     }
-    commands.set_address(old_address);
+    if (seen.unit != Unit::Same) {
+        commands.set_address(old_address);
+    }
+    return seen;
+}
+
+/// Whether the validator was found at `address` after its answer was lost. Says what was found.
+bool followed_to(OptionLink& link, std::uint8_t address, std::uint32_t serial_number) {
+    using Unit = AtAddress::Unit;
+    const AtAddress seen = look_at(link, address, serial_number);
+    const QString old_address = QString::number(link.commands().get_address());
+    switch (seen.unit) {
+    case Unit::Same:
+        link.prompts().inform(GetString(Text::GxpAddressFoundNew));
+        return true;
+    case Unit::Other:
+        link.prompts().warn(GetString(Text::GxpAddressFoundOther)
+                                .arg(QString::number(seen.serial_number),
+                                     QString::number(serial_number), old_address));
+        return false;
+    case Unit::Unnamed:
+        link.prompts().warn(GetString(Text::GxpAddressFoundUnknown).arg(old_address));
+        return false;
+    case Unit::None:
+        break;
+    }
+    link.prompts().fail(GetString(Text::ErrorSettingGxpAddress));
     return false;
 }
 
@@ -42,14 +85,13 @@ bool edit_key_block(OptionLink& link, const ValidatorOptions& options,
 
 }  // namespace
 
-bool UpdateGXPAddress(OptionLink& link, std::uint8_t address) {
+bool UpdateGXPAddress(OptionLink& link, std::uint8_t address, std::uint32_t serial_number) {
     const auto reply = send_address(link, address);
     const bool ok = reply && reply->ok();
     if (ok) {
         link.commands().set_address(address);
-    } else if (reply && !reply->answered() && answers_at(link, address)) {
-        link.prompts().inform(GetString(Text::GxpAddressFoundNew));
-        return true;
+    } else if (reply && !reply->answered()) {
+        return followed_to(link, address, serial_number);
     } else if (reply && reply->is(gxp::Reply::CommandNotKnown)) {
         link.prompts().inform(GetString(Text::UnknownCommandInValidator));
     } else {

@@ -7,8 +7,9 @@
 /// when it was written, reports its own failures and leaves the port closed.
 namespace tessmark::zr {
 
-/// The new address also becomes the program's.
-bool UpdateGXPAddress(OptionLink& link, std::uint8_t address);
+/// The new address also becomes the program's. When the answer is lost, the program follows the
+/// validator to it only when the unit found there has the serial number `serial_number`.
+bool UpdateGXPAddress(OptionLink& link, std::uint8_t address, std::uint32_t serial_number);
 
 bool SetcctAddress(OptionLink& link, const ValidatorOptions& options, const QString& address);
 bool set_cctalk_key(OptionLink& link, const ValidatorOptions& options, const QString& digits);

@@ -5,6 +5,7 @@
 #include "base/scope_exit.h"
 #include "gxphost/device_operations.h"
 #include "options/note_validator/option_image.h"
+#include "services/error_trap.h"
 #include "services/files.h"
 #include "services/texts.h"
 
@@ -95,7 +96,7 @@ bool attempt(Prompts& prompts, const QString& complaint, const std::function<voi
         step();
         return true;
     } catch (const RuntimeError& error) {
-        prompts.warn(complaint + '\n' + QString::fromUtf8(error.what()));
+        prompts.warn(complaint + '\n' + shown_error(error));
         return false;
     }
 }

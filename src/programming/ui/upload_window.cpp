@@ -6,6 +6,7 @@
 #include "programming/file_choice.h"
 #include "programming/ui/channel_list.h"
 #include "programming/ui/progress_panel.h"
+#include "services/error_trap.h"
 #include "services/texts.h"
 #include "widgets/controls.h"
 
@@ -75,7 +76,7 @@ void frmUpload::bttnSave_Click() {
                                                     ' ' + GetString(Text::SavedOk));
     } catch (const RuntimeError& error) {
         refuse_file(prompts(), *path,
-                    GetString(Text::ErrorWritingToFile) + '\n' + QString::fromUtf8(error.what()));
+                    GetString(Text::ErrorWritingToFile) + '\n' + shown_error(error));
     }
 }
 

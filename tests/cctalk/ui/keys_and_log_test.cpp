@@ -1,6 +1,8 @@
 #include <QCheckBox>
 
 #include "cctalk_test.h"
+#include "support/languages.h"
+#include "support/small_disk.h"
 
 namespace tessmark::test {
 namespace {
@@ -91,13 +93,20 @@ TEST_F(CcTalkKeys, ARefusalChangesNoKey) {
 }
 
 TEST_F(CcTalkKeys, AKeyThatWasSwitchedButNotStoredStaysInUse) {
-    device().add_fault({.kind = FaultKind::Silence, .command = {136}});
-    type(tool, "txtBNVKey", "222333");
-    click(tool, "bttnBNVUpdate");
-    EXPECT_THAT(prompts.said(), ElementsAre(GetString(Text::BnvKeyStoreUnconfirmed)));
-    EXPECT_EQ(text_of(tool, "txtBNVKey"), "222333");
-    run();
-    expect_credit();
+    for (const auto& [kind, said] : {std::pair{FaultKind::Silence, Text::BnvKeyStoreUnconfirmed},
+                                     {FaultKind::Refusal, Text::BnvKeyStoreRefused}}) {
+        device().add_fault({.kind = kind, .command = {136}});
+        const QString key = kind == FaultKind::Silence ? "222333" : "444555";
+        type(tool, "txtBNVKey", key);
+        click(tool, "bttnBNVUpdate");
+        EXPECT_THAT(prompts.said(), ElementsAre(GetString(said)));
+        EXPECT_EQ(text_of(tool, "txtBNVKey"), key);
+        run();
+        expect_credit();
+        stop();
+        device().clear_faults();
+        prompts.messages.clear();
+    }
 }
 
 struct LostAck {
@@ -198,7 +207,8 @@ TEST_F(CcTalkLog, SurvivesASilentSpellAndItsSettingsAreKept) {
     close();
 
     const QString log = read_text(path).remove('\r');
-    const QString validator = GetString(Text::BillValidator);
+    // The traffic is the protocol's English in every language, the devices' names included.
+    const QString validator = "Bill Validator";
     const auto silence =
         log.indexOf(validator + " reply:  No reply from " + validator + ", Timeout!");
     EXPECT_EQ(log.count("Timeout!"), 2);
@@ -215,7 +225,7 @@ TEST_F(CcTalkLog, SurvivesASilentSpellAndItsSettingsAreKept) {
     EXPECT_EQ(text_of(tool, "sb1(2)"), path);
     set_checked(tool, "chkLog", false);
     const QString before = read_text(path);
-    EXPECT_TRUE(before.contains("Simple poll to " + GetString(Text::PayoutDevice)));
+    EXPECT_TRUE(before.contains("Simple poll to Payout"));
     run();
     EXPECT_EQ(read_text(path), before);
 }
@@ -252,6 +262,39 @@ TEST_F(CcTalkLog, AMissingFolderOrAnUnusableFileIsReplaced) {
     prompts.paths = {sandbox.file("good.log")};
     set_checked(tool, "chkLog", true);
     EXPECT_EQ(text_of(tool, "sb1(2)"), sandbox.file("good.log"));
+}
+
+/// Runs the program in Russian, whatever language the other tests run in.
+struct InRussian {
+    InRussian() { qputenv("TESSMARK_TEST_LANGUAGE", "ru"); }
+};
+
+class CcTalkInRussian : InRussian, public CcTalkWindow {};
+
+TEST_F(CcTalkInRussian, TheTrafficIsEnglishAndAFailedLogWriteIsRussian) {
+    const SmallDisk disk(sandbox.file("disk"));
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "mounting needs root";
+    }
+    // A whole page, so that the next line needs room that the full disk has not.
+    const QString path = sandbox.write("disk/bus.log", Bytes(4096, ' '));
+    disk.fill();
+    settings().set_text(setting::kCctLogEnable, GetString(Text::LogEnable));
+    settings().set_text(setting::kCctLogFile, path);
+    open();
+    run();
+
+    for (const QString box : {"txtCmd(0)", "txtCmd(1)"}) {
+        const QString line = text_of(tool, box);
+        EXPECT_TRUE(line.contains("Bill Validator") && is_latin_throughout(line))
+            << line.toStdString();
+    }
+    ASSERT_TRUE(prompts.has_said(Text::ErrorWritingToFile));
+    EXPECT_TRUE(prompts.has_said(GetString(Text::ErrorFileAccess) + ": " + path + ": " +
+                                 GetString(Text::DiskIsFull)));
+    for (const QString& said : prompts.said()) {
+        EXPECT_THAT(english_words(said), testing::IsEmpty()) << said.toStdString();
+    }
 }
 
 }  // namespace

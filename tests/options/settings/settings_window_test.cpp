@@ -73,6 +73,18 @@ TEST_F(SettingsWindow, AZT30KeepsItsNewInterfaceOptionsAndChannels) {
     }
 }
 
+TEST_F(SettingsWindow, TheInterfaceListNeverGrowsTooNarrowForItsNames) {
+    open_for({.model = Model::ZT30});
+    auto* list = find<QTreeWidget>(editor, "lvIFList");
+    const int room = list->minimumWidth() - 2 * list->frameWidth();
+    ASSERT_GT(list->topLevelItemCount(), 0);
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = list->topLevelItem(row);
+        EXPECT_GE(room, list->sizeHintForIndex(list->indexFromItem(item)).width())
+            << item->text(0).toStdString();
+    }
+}
+
 struct Unit {
     Model model;
     std::uint8_t unit_code;

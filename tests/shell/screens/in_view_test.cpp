@@ -1,17 +1,28 @@
 #include "support/in_view.h"
 
+#include <QScreen>
+
 #include "support/program/window_tour.h"
 
 namespace tessmark::test {
 namespace {
 
+/// From this width on, every window fits its width: only a smaller screen may scroll sideways.
+constexpr int kFullWidth = 1024;
+
 class OnThisScreen : public WindowTour, public testing::WithParamInterface<TourStop> {};
 
 INSTANTIATE_TEST_SUITE_P(Each, OnThisScreen, testing::ValuesIn(WindowTour::stops()), stop_name);
 
-TEST_P(OnThisScreen, EveryControlOfEveryWindowCanBeBroughtIntoView) {
+TEST_P(OnThisScreen, EveryWindowIsWholeAndItsControlsCanBeBroughtIntoView) {
     visit(GetParam(), [](QWidget* window, const QString& state) {
-        EXPECT_THAT(controls_out_of_view(*window), testing::IsEmpty()) << state.toStdString();
+        const std::string where = state.toStdString();
+        EXPECT_TRUE(window_in_view(*window)) << where;
+        EXPECT_THAT(controls_out_of_view(*window), testing::IsEmpty()) << where;
+        EXPECT_THAT(clipped_controls(*window), testing::IsEmpty()) << where;
+        if (window->screen()->availableGeometry().width() >= kFullWidth) {
+            EXPECT_THAT(scrolling_sideways(*window), testing::IsEmpty()) << where;
+        }
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -141,6 +142,19 @@ struct Stops {
         QWidget* editor = tour.window("frmZTSettings");
         EXPECT_TRUE(tour.becomes_idle());
         tour.look_at(editor);
+        // Each interface that the device offers shows options of its own.
+        auto* interfaces = find<QTreeWidget>(editor, "lvIFList");
+        for (int row = 0; row < interfaces->topLevelItemCount(); ++row) {
+            QTreeWidgetItem* item = interfaces->topLevelItem(row);
+            if (item->checkState(0) != Qt::Checked) {
+                reveal(interfaces);
+                item->setCheckState(0, Qt::Checked);
+                if (find(editor, "chkCC2Custom")->isVisible()) {
+                    set_checked(editor, "chkCC2Custom", true);
+                }
+                tour.look_at(editor, item->text(0).section(' ', 0, 0));
+            }
+        }
     }
 
     /// Counts a note, and then holds one in escrow.
@@ -324,8 +338,22 @@ void WindowTour::visit(const TourStop& stop, const WindowCheck& check) {
     stop.visit(*this);
 }
 
-void WindowTour::look_at(QWidget* window, const QString& label) {
+namespace {
+
+/// Lets the layouts catch up with what was shown, hidden or resized: each level of a window passes
+/// its change on to the next in an event of its own, which a busy machine may not yet have sent.
+void settle() {
+    constexpr int kDeepestNesting = 24;
     pause_for(20ms);
+    for (int level = 0; level < kDeepestNesting; ++level) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+}
+
+}  // namespace
+
+void WindowTour::look_at(QWidget* window, const QString& label) {
+    settle();
     QString state = stop_ + '-' + window->objectName();
     if (!label.isEmpty()) {
         state += '-' + label;
@@ -337,7 +365,7 @@ void WindowTour::look_at(QWidget* window, const QString& label) {
         for (int index = 0; index < tabs->count() && tabs->isVisible(); ++index) {
             if (index != current && tabs->isTabVisible(index)) {
                 tabs->setCurrentIndex(index);
-                pause_for(20ms);
+                settle();
                 check_(window, QString("%1-%2-%3").arg(state, tabs->objectName()).arg(index));
             }
         }

@@ -132,8 +132,11 @@ bool frmAutoTests::download(const QString& path) {
     const auto start = refusal ? DownloadWatcher::Start{.failure = *refusal}
                                : watcher_.start_ram_file(path, {.progress = show_step});
     if (!start) {
-        prompts().warn(GetString(Text::ErrorWithRamFile) + ' ' +
-                       Global::DownloadResultName(start.failure));
+        // A file that cannot be opened is named, as the index file is.
+        prompts().warn(start.failure == OPEN_FILE_ERROR
+                           ? GetString(Text::CannotOpenNamedFile).arg(path)
+                           : GetString(Text::ErrorWithRamFile) + ' ' +
+                                 Global::DownloadResultName(start.failure));
         return false;
     }
     form_.prg1->setRange(0, start.block_count != 0 ? start.block_count : kUsualDownloadSteps);

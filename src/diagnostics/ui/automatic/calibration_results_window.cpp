@@ -1,5 +1,7 @@
 #include "diagnostics/ui/automatic/calibration_results_window.h"
 
+#include <algorithm>
+
 #include <QBoxLayout>
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -46,7 +48,8 @@ QStringList calibration_headings(bool sync_hardware) {
         headings << GetString(Text::CalibrationInitialPwm) << GetString(Text::CalibrationWorkingPwm)
                  << GetString(Text::CalibrationAdc);
     }
-    return headings << GetString(Text::CalibrationClear) << GetString(Text::CalibrationDetect);
+    return headings << GetString(Text::CalibrationClearHeading)
+                    << GetString(Text::CalibrationDetect);
 }
 
 }  // namespace
@@ -66,8 +69,15 @@ frmCalibrationResults::frmCalibrationResults(const TestBench& bench, Workspace& 
     set_bold(lblPassFail);
     frmPassFail->setAutoFillBackground(true);
     const int line = fontMetrics().height();
-    frmPassFail->setMinimumSize(fontMetrics().horizontalAdvance(windowTitle()) + line * 5,
-                                line * 6);
+    // Room for the longest verdict, whichever is shown.
+    int verdicts = 0;
+    for (const Text verdict : {Text::CalibrationPass, Text::CalibrationFail, Text::ResultNoTest}) {
+        verdicts =
+            std::max(verdicts, lblPassFail->fontMetrics().horizontalAdvance(GetString(verdict)));
+    }
+    frmPassFail->setMinimumSize(
+        std::max(fontMetrics().horizontalAdvance(windowTitle()) + line * 5, verdicts + line * 2),
+        line * 6);
     (new QVBoxLayout(frmPassFail))->addWidget(lblPassFail, 0, Qt::AlignCenter);
 
     auto* summary = new QVBoxLayout;

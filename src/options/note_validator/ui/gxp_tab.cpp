@@ -89,7 +89,7 @@ void GxpTab::bttnSetAddress_Click() {
         prompts().warn(GetString(Text::AddressValueInvalid) + "\r\n" +
                        GetString(Text::ValidatorAddressValues));
     } else if (confirm(GetString(Text::ConfirmGxpAddress) + ' ' + number_text(box_number(text))) &&
-               UpdateGXPAddress(link(), box_byte(text))) {
+               UpdateGXPAddress(link(), box_byte(text), options().serial_number)) {
         address_changed_();
     }
 }

@@ -141,6 +141,7 @@ void OptionEditors::show_device() {
         item->setIcon(0, editor_image("Validator"));
     }
     show_checked_interface();
+    form_.fit_interface_list();
     form_.cmbCCTSecurity->clear();
     form_.cmbCCTSecurity->addItems(FillCctSecurityList(record_).entries);
     show_ledger_channels();

@@ -2,6 +2,8 @@
 
 #include <variant>
 
+#include <QScrollBar>
+
 #include "options/settings/model_blocks.h"
 #include "options/settings/option_visibility.h"
 #include "services/numbers.h"
@@ -77,6 +79,9 @@ constexpr BoxRow kBoxes[] = {
     {Field::PayoutAddress, "txtAddr", 5, kNoLimit, kPayoutChannels},
     {Field::PayoutValue, "txtVal", 5, kNoLimit, kPayoutChannels},
 };
+
+/// In lines of text; the list widens for longer names.
+constexpr int kInterfaceListWidth = 15;
 
 template <class Row>
 QString name_of(const Row& row, int index) {
@@ -208,26 +213,27 @@ QWidget* OptionForm::card_inhibits() const {
 }
 
 void OptionForm::lay_out_general_options() {
-    auto* interfaces = new QVBoxLayout;
-    interfaces->addWidget(instruction("lblIns4", Text::InterfaceAfterUpdate));
-    interfaces->addWidget(lvIFList);
-    lvIFList->setMinimumWidth(lvIFList->fontMetrics().height() * 22);
-    auto* upper = new QHBoxLayout;
-    upper->addLayout(interfaces, 1);
-    upper->addSpacing(lvIFList->fontMetrics().height() / 2);
-    upper->addLayout(number_fields());
+    const int gap = lvIFList->fontMetrics().height() / 2;
+    // Two columns, so that the longest captions of every language fit a small screen's width.
     auto* left = new QVBoxLayout;
-    left->addLayout(upper, 1);
+    left->addWidget(instruction("lblIns4", Text::InterfaceAfterUpdate));
+    left->addWidget(lvIFList, 1);
+    lvIFList->setMinimumWidth(lvIFList->fontMetrics().height() * kInterfaceListWidth);
     left->addWidget(card_inhibits());
 
     auto* options = new QWidget;
     options->setLayout(option_column());
-    options->layout()->setContentsMargins(options->fontMetrics().height() / 2, 0, 0, 0);
+    options->layout()->setContentsMargins(0, gap, 0, 0);
     // As wide as the longest caption, so that nothing moves when the interface changes.
     options->setMinimumWidth(options->sizeHint().width());
+    auto* right = new QVBoxLayout;
+    right->addLayout(number_fields());
+    right->addWidget(options, 1);
+
     auto* row = new QHBoxLayout;
     row->addLayout(left, 1);
-    row->addWidget(options);
+    row->addSpacing(gap);
+    row->addLayout(right);
     general_options = row;
 }
 
@@ -328,6 +334,17 @@ void OptionForm::show_state(const OptionState& state) const {
     for (const auto& [control, shown] : conditional_) {
         control->setVisible(shown(state));
     }
+}
+
+void OptionForm::fit_interface_list() const {
+    int names = 0;
+    for (int row = 0; row < lvIFList->topLevelItemCount(); ++row) {
+        const QModelIndex index = lvIFList->indexFromItem(lvIFList->topLevelItem(row));
+        names = std::max(names, lvIFList->sizeHintForIndex(index).width());
+    }
+    names += 2 * lvIFList->frameWidth() + lvIFList->verticalScrollBar()->sizeHint().width();
+    lvIFList->setMinimumWidth(
+        std::max(names, lvIFList->fontMetrics().height() * kInterfaceListWidth));
 }
 
 void OptionForm::show_des_key(const DesKey& key) const {

@@ -21,6 +21,8 @@ struct OptionForm {
     /// Sets every control from the state, and shows exactly those that it allows.
     void show_state(const OptionState& state) const;
     void show_des_key(const DesKey& key) const;
+    /// Widens the interface list, where it must, to show the names that it holds whole.
+    void fit_interface_list() const;
 
     QTreeWidget* lvIFList;
     QComboBox* cmbRetries;

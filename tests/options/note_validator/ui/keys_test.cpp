@@ -138,6 +138,31 @@ TEST_F(ZrEditorTest, ALostAnswerToANewGxpAddressIsFollowedWhereTheValidatorIs) {
     EXPECT_TRUE(closes(kEditor));
 }
 
+TEST_F(ZrEditorTest, AfterALostAnswerAnotherUnitAtTheNewAddressIsNotTakenForThisOne) {
+    connect_to(Model::ZR5);
+    open_editor();
+    type(editor, "txtAddress", "80");
+    const QString own = QString::number(device().state().serial_number);
+    const struct {
+        Bytes serial_reply;  ///< What the unit at the new address answers to its serial number.
+        QString said;
+    } cases[] = {
+        {{0xF0, 0x12, 0x34, 0x56, 0x78},
+         GetString(Text::GxpAddressFoundOther).arg("305419896", own, "0")},
+        {{0xF4}, GetString(Text::GxpAddressFoundUnknown).arg("0")},
+    };
+    for (const auto& [serial_reply, said] : cases) {
+        device().command("address 0");
+        device().add_fault({.kind = FaultKind::LostReply, .command = {0x30, 0x05, 0x36}});
+        device().add_fault({.kind = FaultKind::Refusal, .command = {0x0C}, .reply = serial_reply});
+        confirm_click("bttnSetAddress");
+        EXPECT_EQ(take_messages().last(), said);
+        EXPECT_EQ(session().commands().get_address(), 0);
+        device().clear_faults();
+    }
+    EXPECT_TRUE(window(kEditor)->isVisible());
+}
+
 class MagHeadDialog : public ZrEditorTest {
 protected:
     static inline const QString kDialog = "frmSetBD";

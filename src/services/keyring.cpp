@@ -1,0 +1,117 @@
+#include "services/keyring.h"
+
+#include <array>
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QEventLoop>
+#include <qt6keychain/keychain.h>
+
+#include "services/product.h"
+#include "services/texts.h"
+
+namespace tessmark {
+namespace {
+
+using Outcome = KeyringAnswer::Outcome;
+
+constexpr const char* kSecretService = "org.freedesktop.secrets";
+constexpr std::array<const char*, 3> kKeyringServices{kSecretService, "org.kde.kwalletd5",
+                                                      "org.kde.kwalletd6"};
+/// Asking the bus about the keyring needs no prompt, so it gets a short deadline.
+constexpr int kBusQueryMs = 2000;
+
+/// Whether the session bus has a keyring running or one that it would start.
+bool keyring_on_bus() {
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    const QDBusConnectionInterface* daemon = bus.isConnected() ? bus.interface() : nullptr;
+    if (daemon == nullptr) {
+        return false;
+    }
+    const QStringList startable = daemon->activatableServiceNames();
+    for (const char* service : kKeyringServices) {
+        if (daemon->isServiceRegistered(service) || startable.contains(service)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Whether the Secret Service's default collection is locked. A locked collection whose unlock
+/// prompt was dismissed answers a read as if it held no such key.
+bool default_collection_locked() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface()->isServiceRegistered(kSecretService)) {
+        return false;
+    }
+    QDBusMessage get =
+        QDBusMessage::createMethodCall(kSecretService, "/org/freedesktop/secrets/aliases/default",
+                                       "org.freedesktop.DBus.Properties", "Get");
+    get << QString("org.freedesktop.Secret.Collection") << QString("Locked");
+    const QDBusMessage reply = bus.call(get, QDBus::Block, kBusQueryMs);
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+           reply.arguments().front().value<QDBusVariant>().variant().toBool();
+}
+
+/// Runs a job until the keyring, or the user at its prompt, has answered.
+KeyringAnswer run(QKeychain::Job& job, const QString& name) {
+    QEventLoop loop;
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
+    job.setAutoDelete(false);
+    job.setKey(name);
+    job.start();
+    loop.exec();
+    switch (job.error()) {
+    case QKeychain::NoError:
+        return {.outcome = Outcome::Done};
+    case QKeychain::EntryNotFound:
+        if (default_collection_locked()) {
+            return {.outcome = Outcome::Refused, .reason = GetString(Text::KeyringLocked)};
+        }
+        return {.outcome = Outcome::Missing};
+    case QKeychain::NoBackendAvailable:
+        return {.outcome = Outcome::Absent};
+    default:
+        // A bus that cannot be reached is reported like any other failure.
+        if (!keyring_on_bus()) {
+            return {.outcome = Outcome::Absent};
+        }
+        return {.outcome = Outcome::Refused, .reason = job.errorString()};
+    }
+}
+
+class DesktopKeyring : public Keyring {
+public:
+    KeyringAnswer read(const QString& name) override {
+        QKeychain::ReadPasswordJob job(kProductName);
+        KeyringAnswer answer = run(job, name);
+        answer.value = job.textData();
+        return answer;
+    }
+
+    KeyringAnswer write(const QString& name, const QString& value) override {
+        QKeychain::WritePasswordJob job(kProductName);
+        job.setTextData(value);
+        const KeyringAnswer written = run(job, name);
+        if (written.outcome != Outcome::Done) {
+            return written;
+        }
+        // Some back ends report success without a service behind them.
+        const KeyringAnswer back = read(name);
+        if (back.outcome == Outcome::Refused) {
+            return back;
+        }
+        return {.outcome = back.outcome == Outcome::Done && back.value == value ? Outcome::Done
+                                                                                : Outcome::Absent};
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Keyring> desktop_keyring() {
+    return std::make_unique<DesktopKeyring>();
+}
+
+}  // namespace tessmark

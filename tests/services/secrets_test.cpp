@@ -1,0 +1,160 @@
+#include "services/secrets.h"
+
+#include <map>
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include "services/texts.h"
+#include "support/sandbox.h"
+#include "support/scripted_prompts.h"
+
+namespace tessmark::test {
+namespace {
+
+using Outcome = KeyringAnswer::Outcome;
+
+/// A keyring that keeps its keys in memory and answers as the test sets it to.
+class FakeKeyring : public Keyring {
+public:
+    struct Shared {
+        std::map<QString, QString> keys;
+        Outcome reads = Outcome::Done;  ///< Done means that it gives what it holds.
+        Outcome writes = Outcome::Done;
+        QString reason = "Prompt dismissed";
+        int requests = 0;
+    };
+
+    explicit FakeKeyring(Shared& shared) : shared_(shared) {}
+
+    KeyringAnswer read(const QString& name) override {
+        ++shared_.requests;
+        if (shared_.reads != Outcome::Done) {
+            return {.outcome = shared_.reads, .reason = shared_.reason};
+        }
+        const auto found = shared_.keys.find(name);
+        return found == shared_.keys.end()
+                   ? KeyringAnswer{.outcome = Outcome::Missing}
+                   : KeyringAnswer{.outcome = Outcome::Done, .value = found->second};
+    }
+
+    KeyringAnswer write(const QString& name, const QString& value) override {
+        ++shared_.requests;
+        if (shared_.writes != Outcome::Done) {
+            return {.outcome = shared_.writes, .reason = shared_.reason};
+        }
+        shared_.keys[name] = value;
+        return {.outcome = Outcome::Done};
+    }
+
+private:
+    Shared& shared_;
+};
+
+class KeyringSeam : public testing::Test {
+protected:
+    /// One run of the program.
+    Secrets run() { return Secrets(file, std::make_unique<FakeKeyring>(keyring), &prompts); }
+
+    QStringList take_messages() {
+        const QStringList said = prompts.said();
+        prompts.messages.clear();
+        return said;
+    }
+
+    Sandbox sandbox;
+    const QString file = sandbox.places().configuration + "/keys.json";
+    FakeKeyring::Shared keyring;
+    ScriptedPrompts prompts;
+};
+
+TEST_F(KeyringSeam, AWorkingKeyringKeepsEveryKeyAndNoFileIsWritten) {
+    run().set_text(secret::kFixedKeyLow, "-77");
+    EXPECT_EQ(run().text(secret::kFixedKeyLow), "-77");
+    EXPECT_EQ(run().text(secret::kFixedKeyHigh), "52614097");
+    EXPECT_EQ(keyring.keys.at("FKLOW"), "-77");
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_TRUE(prompts.said().isEmpty());
+}
+
+TEST_F(KeyringSeam, ARefusedReadIsToldOnceBeforeTheDefaultIsUsedAndNotAskedAgain) {
+    keyring.keys["FKLOW"] = "-77";
+    keyring.reads = Outcome::Refused;
+    Secrets secrets = run();
+    EXPECT_EQ(secrets.text(secret::kFixedKeyLow), "52614097");
+    EXPECT_EQ(take_messages(),
+              QStringList(GetString(Text::KeyringRefusedRead).arg("Prompt dismissed")));
+
+    // The user met the keyring's prompt once: nothing in this run asks the keyring again.
+    EXPECT_EQ(secrets.text(secret::kFixedKeyHigh), "52614097");
+    secrets.set_text(secret::kCcTalkCode, "123456");
+    EXPECT_EQ(keyring.requests, 1);
+    EXPECT_EQ(take_messages(),
+              QStringList(GetString(Text::KeyringRefusedWrite).arg("Prompt dismissed", file)));
+    EXPECT_EQ(secrets.text(secret::kCcTalkCode), "123456");
+}
+
+TEST_F(KeyringSeam, ARefusedWriteKeepsTheKeyInTheOwnerOnlyFileAndSaysWhere) {
+    keyring.writes = Outcome::Refused;
+    keyring.reason = "Cannot create an item in a locked collection";
+    Secrets secrets = run();
+    secrets.set_text(secret::kFixedKeyHigh, "1");
+    secrets.set_text(secret::kFixedKeyLow, "2");
+    EXPECT_EQ(take_messages(),
+              QStringList(GetString(Text::KeyringRefusedWrite).arg(keyring.reason, file)));
+    EXPECT_EQ(keyring.requests, 1);
+    EXPECT_EQ(secrets.text(secret::kFixedKeyLow), "2");
+    EXPECT_EQ(QFileInfo(file).permissions() &
+                  ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+              QFile::Permissions());
+    EXPECT_TRUE(take_messages().isEmpty());
+}
+
+TEST_F(KeyringSeam, WithoutAKeyringTheFileIsNamedWhenItIsFirstMade) {
+    keyring.reads = keyring.writes = Outcome::Absent;
+    Secrets secrets = run();
+    EXPECT_EQ(secrets.text(secret::kCcTalkCode), "");
+    EXPECT_TRUE(prompts.said().isEmpty());
+    secrets.set_text(secret::kCcTalkCode, "123456");
+    secrets.set_text(secret::kFixedKeyLow, "-77");
+    EXPECT_EQ(take_messages(), QStringList(GetString(Text::NoKeyringKeysInFile).arg(file)));
+
+    Secrets next = run();
+    next.set_text(secret::kFixedKeyHigh, "5");
+    EXPECT_EQ(next.text(secret::kCcTalkCode), "123456");
+    EXPECT_TRUE(prompts.said().isEmpty());
+}
+
+TEST_F(KeyringSeam, TheFilesKeysMoveIntoTheKeyringOnceItTakesThemAgain) {
+    keyring.writes = Outcome::Refused;
+    run().set_text(secret::kCcTalkCode, "123456");
+    run().set_text(secret::kFixedKeyLow, "-77");
+    ASSERT_TRUE(QFileInfo::exists(file));
+    take_messages();
+
+    keyring.writes = Outcome::Done;
+    EXPECT_EQ(run().text(secret::kFixedKeyHigh), "52614097");
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_EQ(keyring.keys, (std::map<QString, QString>{{"ccCode", "123456"}, {"FKLOW", "-77"}}));
+    EXPECT_EQ(run().text(secret::kCcTalkCode), "123456");
+    EXPECT_TRUE(prompts.said().isEmpty());
+}
+
+TEST_F(KeyringSeam, AKeyringThatRefusesTheMoveLeavesTheFileWhole) {
+    keyring.writes = Outcome::Absent;
+    run().set_text(secret::kCcTalkCode, "123456");
+    run().set_text(secret::kFixedKeyLow, "-77");
+    take_messages();
+
+    keyring.writes = Outcome::Refused;
+    Secrets secrets = run();
+    EXPECT_EQ(secrets.text(secret::kFixedKeyLow), "-77");
+    EXPECT_EQ(secrets.text(secret::kCcTalkCode), "123456");
+    EXPECT_TRUE(keyring.keys.empty());
+    EXPECT_EQ(take_messages(),
+              QStringList(GetString(Text::KeyringRefusedWrite).arg("Prompt dismissed", file)));
+}
+
+}  // namespace
+}  // namespace tessmark::test
