@@ -58,8 +58,11 @@ void move_items(QBoxLayout& from, int count, QBoxLayout& to) {
         const int stretch = from.stretch(0);
         QLayoutItem* item = from.takeAt(0);
         if (QWidget* control = item->widget()) {
-            to.addWidget(control, stretch, item->alignment());
+            // The old item goes first: a control tells only the first item that holds it when
+            // its size changes, and would leave the new one with sizes that it has outgrown.
+            const Qt::Alignment alignment = item->alignment();
             delete item;
+            to.addWidget(control, stretch, alignment);
         } else if (QLayout* layout = item->layout()) {
             layout->setParent(nullptr);
             to.addLayout(layout, stretch);

@@ -28,19 +28,20 @@ int lines(const QWidget* widget, int count) {
 
 /// Sizes a list and its columns for `widest` rows, which it does not keep. The window's size is
 /// thus known before the device's rows are. On a small screen the list gives way, and scrolls.
-void size_for(ListView* list, std::initializer_list<QStringList> widest, int line_count) {
+/// Returns the width that shows all its columns whole.
+int size_for(ListView* list, std::initializer_list<QStringList> widest, int line_count) {
     for (const QStringList& cells : widest) {
         (new QTreeWidgetItem(list, cells))->setCheckState(0, Qt::Checked);
     }
     list->header()->setStretchLastSection(false);
     fit_columns(list);
-    list->set_preferred_size({list->header()->length() +
-                                  list->verticalScrollBar()->sizeHint().width() +
-                                  2 * list->frameWidth(),
-                              lines(list, line_count)});
+    const int columns = list->header()->length() + 2 * list->frameWidth();
+    list->set_preferred_size(
+        {columns + list->verticalScrollBar()->sizeHint().width(), lines(list, line_count)});
     list->header()->setStretchLastSection(true);
     list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     list->clear();
+    return columns;
 }
 
 }  // namespace
@@ -131,7 +132,7 @@ QGroupBox* CcTalkForm::make_events() {
     List2 = named<QListWidget>("List2");
     List2->setWordWrap(true);
     List2->setMinimumHeight(lines(List2, 4));
-    List2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    List2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     lblBarcode = plain_label("lblBarcode", GetString(Text::Barcode));
     txtBarcode = named<QLineEdit>("txtBarcode");
     txtBarcode->setReadOnly(true);
@@ -143,11 +144,22 @@ QGroupBox* CcTalkForm::make_events() {
     ListView* totals =
         list_view("lvlTotals", {GetString(Text::TargetCountry), GetString(Text::TotalCredit)});
     lvlTotals = totals;
-    size_for(totals, {}, kCurrencyCount + 3);
+    // Every currency's row is in view, so the list never scrolls, and it never gives way. Like the
+    // events, it takes the width that the column has.
+    totals->setMinimumWidth(size_for(totals, {{"WW", "000000.00"}}, kCurrencyCount + 3));
     lvlTotals->setFixedHeight(lines(lvlTotals, kCurrencyCount + 3));
-    lvlTotals->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    lvlTotals->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     lblLastCredit = plain_label("lblLastCredit");
     set_bold(lblLastCredit);
+
+    // Beside the events that tell of the held note, and one above the other, so that the longer
+    // translations do not widen the window.
+    bttnAcceptNote =
+        keep_place_when_hidden(named<QPushButton>("bttnAcceptNote", GetString(Text::Accept)));
+    bttnRejectNote =
+        keep_place_when_hidden(named<QPushButton>("bttnRejectNote", GetString(Text::Reject)));
+    bttnHoldNote =
+        keep_place_when_hidden(named<QPushButton>("bttnHoldNote", GetString(Text::ExtendHold)));
 
     auto* Label1 = named<QGroupBox>("Label1", GetString(Text::BillEvents));
     auto* layout = new QVBoxLayout(Label1);
@@ -155,6 +167,9 @@ QGroupBox* CcTalkForm::make_events() {
     layout->addLayout(bar_code);
     layout->addWidget(lvlTotals);
     layout->addWidget(lblLastCredit);
+    for (QPushButton* escrow : {bttnAcceptNote, bttnRejectNote, bttnHoldNote}) {
+        layout->addWidget(escrow);
+    }
     return Label1;
 }
 
@@ -163,14 +178,12 @@ QBoxLayout* CcTalkForm::make_switches() {
     chkEscrowMode = named<QCheckBox>("chkEscrowMode", GetString(Text::EnableEscrowMode));
     chkEscrow =
         keep_place_when_hidden(named<QCheckBox>("chkEscrow", GetString(Text::HoldInEscrow)));
-    bttnAcceptNote =
-        keep_place_when_hidden(named<QPushButton>("bttnAcceptNote", GetString(Text::Accept)));
-    bttnRejectNote =
-        keep_place_when_hidden(named<QPushButton>("bttnRejectNote", GetString(Text::Reject)));
-    bttnHoldNote =
-        keep_place_when_hidden(named<QPushButton>("bttnHoldNote", GetString(Text::ExtendHold)));
-    return button_row({bttnAcceptNote, bttnRejectNote, bttnHoldNote},
-                      {chkMasterInhibit, chkEscrowMode, chkEscrow});
+    auto* row = new QHBoxLayout;
+    for (QCheckBox* box : {chkMasterInhibit, chkEscrowMode, chkEscrow}) {
+        row->addWidget(box);
+    }
+    row->addStretch();
+    return row;
 }
 
 QGroupBox* CcTalkForm::make_traffic() {

@@ -39,7 +39,7 @@ QTreeWidgetItem* add_result(QTreeWidget* list, const ResultRow& row) {
     return item;
 }
 
-QTreeWidget* value_list(const QString& name, const QStringList& headings, int rows) {
+ListView* value_list(const QString& name, const QStringList& headings, int rows) {
     ListView* list = list_view(name, headings);
     list->setAlternatingRowColors(true);
     const QFontMetrics metrics = list->fontMetrics();

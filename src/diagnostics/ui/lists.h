@@ -4,6 +4,7 @@
 
 #include "diagnostics/calibration_export.h"
 #include "diagnostics/verdict.h"
+#include "widgets/controls.h"
 
 /// The lists of the diagnostics windows.
 namespace tessmark::diagnostics {
@@ -17,7 +18,7 @@ QTreeWidgetItem* add_result(QTreeWidget* list, const ResultRow& row);
 
 /// A list with a name and then numbers in each row. It asks to be as wide as its columns and as
 /// high as `rows` rows, and gives way to a small screen down to its first column and a few rows.
-QTreeWidget* value_list(const QString& name, const QStringList& headings, int rows);
+ListView* value_list(const QString& name, const QStringList& headings, int rows);
 /// Replaces the rows of a value list.
 void fill_list(QTreeWidget* list, const Table& table);
 

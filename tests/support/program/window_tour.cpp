@@ -89,7 +89,11 @@ struct Stops {
         close_test(tour, positions, "frmTestPositon");
 
         QWidget* calibration = open_test(tour, 3, "frmCalibration");
-        tour.look_at(calibration);
+        tour.device().command("faulty x4t-ir");
+        tour.prompts.answers = {Answer::Yes};
+        click(calibration, "bttnReinitialise");
+        EXPECT_TRUE(find(calibration, "bttnExport")->isEnabled());
+        tour.look_at(calibration, "results");
         close_test(tour, calibration, "frmCalibration");
         if (zr3) {
             tour.look_at(open_test(tour, 4, "frmRearFlap"));
@@ -153,6 +157,48 @@ struct Stops {
         }
     }
 
+    /// Counts a note, and then holds one in escrow.
+    static void cctalk(Tour& tour) {
+        tour.secrets().set_text(secret::kCcTalkCode, "123456");
+        const when searching([] { return open_window("frmcctWait") != nullptr; },
+                             [&] { tour.look_at(open_window("frmcctWait")); });
+        QWidget* tool = open(tour, "mnuccTalk", "frmccTalk");
+        find<QAbstractButton>(tool, "optPollInt(0)")->click();
+        click(tool, "bttnRun");
+        tour.device().command("insert 3");
+        EXPECT_TRUE(eventually([&] { return !rows_of(tool, "lvlTotals").filter("|20").empty(); }));
+        set_checked(tool, "chkEscrow", true);
+        tour.device().command("insert 5");
+        EXPECT_TRUE(eventually([&] { return find(tool, "bttnAcceptNote")->isVisible(); }));
+        tour.look_at(tool, "escrow");
+        click(tool, "bttnStop");
+        EXPECT_TRUE(eventually([&] { return find(tool, "bttnclose")->isEnabled(); }));
+    }
+
+    /// Programs a ZR5 whose answers the `before` commands change before the download and the
+    /// `after` commands during its restart, and looks at the result.
+    static TourStop programming_result(const char* name, std::vector<const char*> before,
+                                       std::vector<const char*> after) {
+        return {name, {.model = Model::ZR5}, [=](Tour& tour) {
+                    QWidget* shown = open(tour, "Firmware", "frmDownload", "ZR5.zr5");
+                    for (const char* command : before) {
+                        tour.device().command(command);
+                    }
+                    const when restarting(
+                        [&] {
+                            return text_of(shown, "lblStage") == GetString(Text::WaitingForRestart);
+                        },
+                        [&] {
+                            for (const char* command : after) {
+                                tour.device().command(command);
+                            }
+                        });
+                    click(shown, "bttnProgram");
+                    EXPECT_TRUE(tour.becomes_idle());
+                    tour.look_at(shown, "result");
+                }};
+    }
+
     static void pickers(Tour& tour) {
         tour.look_at(tour.main_window(), "main");
         frmSetDir folders(tour.sandbox.file("file"), tour.main_window());
@@ -213,6 +259,15 @@ struct Stops {
              {.model = Model::ZR4},
              opens("mnuOpenFirmware", "frmDownload", "ZR4.zr4")},
             {"firmware_zr5", {.model = Model::ZR5}, opens("Firmware", "frmDownload", "ZR5.zr5")},
+            // The longest results: a doubt of the validator's identity with its report, and a
+            // recovery that leaves the software error.
+            programming_result("unread_serial_before", {"fault refusal on 0c"},
+                               {"fault clear", "serial 999"}),
+            programming_result("unread_serial_recovery",
+                               {"software-error on", "fault refusal on 0c"},
+                               {"fault clear", "serial 999", "software-error on"}),
+            programming_result("unread_serial_after", {}, {"serial 999", "fault refusal on 0c"}),
+            programming_result("failed_recovery", {"software-error on"}, {"software-error on"}),
             {"zt_dataset",
              {.model = Model::ZT60},
              opens("mnuDownloadZTDataset", "frmDownload", "ZT60.zt1")},
@@ -227,14 +282,7 @@ struct Stops {
                  tour.look_at(tour.window("frmBulkDownload"));
              }},
             {"note_check", {.model = Model::ZR5}, opens("Check", "frmCheckNotes")},
-            {"cctalk",
-             {.model = Model::CcTalk},
-             [](Tour& tour) {
-                 tour.secrets().set_text(secret::kCcTalkCode, "123456");
-                 const when searching([] { return open_window("frmcctWait") != nullptr; },
-                                      [&] { tour.look_at(open_window("frmcctWait")); });
-                 open(tour, "mnuccTalk", "frmccTalk");
-             }},
+            {"cctalk", {.model = Model::CcTalk}, cctalk},
             {"options",
              {.model = Model::ZR5},
              [](Tour& tour) {

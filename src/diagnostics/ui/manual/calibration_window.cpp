@@ -24,6 +24,25 @@ void mark_out_of_range(QTreeWidgetItem* row, int column) {
     row->setForeground(column, legible(kFailColour));
 }
 
+/// Widens the status column, and the list with it, for the longer verdict in bold beside its mark.
+/// The window's size is thus known before the rows are.
+ListView* with_status_column_fitted(ListView* list) {
+    const int before = list->columnWidth(kStatusColumn);
+    QTreeWidgetItem* sample = add_row(list, {});
+    mark_cell(sample, kStatusColumn, Verdict::Fail);
+    int needed = 0;
+    for (const Text verdict : {Text::CalibrationPass, Text::CalibrationFail}) {
+        sample->setText(kStatusColumn, GetString(verdict));
+        list->resizeColumnToContents(kStatusColumn);
+        needed = std::max(needed, list->columnWidth(kStatusColumn));
+    }
+    delete sample;
+    needed += list->fontMetrics().horizontalAdvance('0') * 2;
+    list->setColumnWidth(kStatusColumn, std::max(before, needed));
+    list->set_preferred_size(list->sizeHint() + QSize(std::max(0, needed - before), 0));
+    return list;
+}
+
 QWidget* waiting_notice() {
     auto* notice = named<QWidget>("frInfo");
     auto* activity = new QProgressBar;
@@ -40,11 +59,11 @@ QWidget* waiting_notice() {
 frmCalibration::frmCalibration(const TestContext& context, SensorSlots& CalibrationSensors)
     : TestWindow(context, "frmCalibration", GetString(Text::CalibrationDataTitle)),
       data_(context.session, CalibrationSensors, *this),
-      lv1(value_list(
+      lv1(with_status_column_fitted(value_list(
           "lv1",
           GetStrings({Text::ColumnSensor, Text::PaperTgtColumn, Text::PaperAchColumn,
                       Text::CalibrationInitialPwm, Text::AdjustedPwm, Text::ColumnStatus}),
-          kRows)),
+          kRows))),
       frInfo(waiting_notice()),
       bttnGetData(named<QPushButton>("bttnGetData", GetString(Text::CalibrationDataTitle))),
       bttnReinitialise(
