@@ -5,7 +5,8 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDBusVariant>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
 #include <QEventLoop>
 #include <qt6keychain/keychain.h>
 
@@ -39,20 +40,25 @@ bool keyring_on_bus() {
     return false;
 }
 
-/// Whether the Secret Service's default collection is locked. A locked collection whose unlock
-/// prompt was dismissed answers a read as if it held no such key.
-bool default_collection_locked() {
+/// Whether the Secret Service holds the product's key `name` in a locked collection. Such a key
+/// reads as if there were none once its unlock prompt was dismissed, while a key that is nowhere
+/// reads so without a prompt.
+bool held_locked(const QString& name) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected() || !bus.interface()->isServiceRegistered(kSecretService)) {
         return false;
     }
-    QDBusMessage get =
-        QDBusMessage::createMethodCall(kSecretService, "/org/freedesktop/secrets/aliases/default",
-                                       "org.freedesktop.DBus.Properties", "Get");
-    get << QString("org.freedesktop.Secret.Collection") << QString("Locked");
-    const QDBusMessage reply = bus.call(get, QDBus::Block, kBusQueryMs);
-    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
-           reply.arguments().front().value<QDBusVariant>().variant().toBool();
+    using Attributes = QMap<QString, QString>;
+    qDBusRegisterMetaType<Attributes>();
+    QDBusMessage search =
+        QDBusMessage::createMethodCall(kSecretService, "/org/freedesktop/secrets",
+                                       "org.freedesktop.Secret.Service", "SearchItems");
+    // The attributes under which the keychain library files a key.
+    search << QVariant::fromValue(Attributes{{"user", name}, {"server", kProductName}});
+    const QDBusMessage reply = bus.call(search, QDBus::BlockWithGui, kBusQueryMs);
+    constexpr int kLocked = 1;  // The reply lists the unlocked items, then the locked ones.
+    return reply.type() == QDBusMessage::ReplyMessage && reply.arguments().size() > kLocked &&
+           !qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().at(kLocked)).isEmpty();
 }
 
 /// Runs a job until the keyring, or the user at its prompt, has answered.
@@ -67,7 +73,7 @@ KeyringAnswer run(QKeychain::Job& job, const QString& name) {
     case QKeychain::NoError:
         return {.outcome = Outcome::Done};
     case QKeychain::EntryNotFound:
-        if (default_collection_locked()) {
+        if (held_locked(name)) {
             return {.outcome = Outcome::Refused, .reason = GetString(Text::KeyringLocked)};
         }
         return {.outcome = Outcome::Missing};
@@ -94,12 +100,12 @@ public:
     KeyringAnswer write(const QString& name, const QString& value) override {
         QKeychain::WritePasswordJob job(kProductName);
         job.setTextData(value);
-        const KeyringAnswer written = run(job, name);
+        KeyringAnswer written = run(job, name);
         if (written.outcome != Outcome::Done) {
             return written;
         }
         // Some back ends report success without a service behind them.
-        const KeyringAnswer back = read(name);
+        KeyringAnswer back = read(name);
         if (back.outcome == Outcome::Refused) {
             return back;
         }

@@ -33,7 +33,7 @@ QString Secrets::text(SecretKey key) {
     }
     if (state_ == KeyringState::Refused && !told_read_refused_) {
         told_read_refused_ = true;
-        tell(GetString(Text::KeyringRefusedRead).arg(refusal_));
+        tell(with_refusal(GetString(Text::KeyringRefusedRead)));
     }
     return key.fallback;
 }
@@ -53,7 +53,7 @@ void Secrets::set_text(SecretKey key, const QString& value) {
     write_stored_file(values);
     if (state_ == KeyringState::Refused && !told_write_refused_) {
         told_write_refused_ = true;
-        tell(GetString(Text::KeyringRefusedWrite).arg(refusal_, file_));
+        tell(with_refusal(GetString(Text::KeyringRefusedWrite).arg(file_)));
     } else if (state_ == KeyringState::Absent && first_in_file) {
         tell(GetString(Text::NoKeyringKeysInFile).arg(file_));
     }
@@ -94,7 +94,7 @@ void Secrets::move_file_into_keyring() {
     }
     if (state_ == KeyringState::Refused) {
         told_write_refused_ = true;
-        tell(GetString(Text::KeyringRefusedWrite).arg(refusal_, file_));
+        tell(with_refusal(GetString(Text::KeyringRefusedWrite).arg(file_)));
     }
 }
 
@@ -121,6 +121,11 @@ void Secrets::note(const KeyringAnswer& answer) {
         state_ = KeyringState::Absent;
         break;
     }
+}
+
+QString Secrets::with_refusal(const QString& text) const {
+    // The keyring's own words may be in another language, so they get a line of their own.
+    return refusal_.isEmpty() ? text : text + "\r\n" + refusal_;
 }
 
 void Secrets::tell(const QString& text) const {

@@ -59,6 +59,7 @@ private:
     /// Whether the keyring kept the value. Notes a refusal or a missing keyring.
     bool keep_in_keyring(const QString& name, const QString& value);
     void note(const KeyringAnswer& answer);
+    QString with_refusal(const QString& text) const;
     void tell(const QString& text) const;
 
     QJsonObject read_stored_file() const;

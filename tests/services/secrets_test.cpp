@@ -84,14 +84,14 @@ TEST_F(KeyringSeam, ARefusedReadIsToldOnceBeforeTheDefaultIsUsedAndNotAskedAgain
     Secrets secrets = run();
     EXPECT_EQ(secrets.text(secret::kFixedKeyLow), "52614097");
     EXPECT_EQ(take_messages(),
-              QStringList(GetString(Text::KeyringRefusedRead).arg("Prompt dismissed")));
+              QStringList(GetString(Text::KeyringRefusedRead) + "\r\nPrompt dismissed"));
 
     // The user met the keyring's prompt once: nothing in this run asks the keyring again.
     EXPECT_EQ(secrets.text(secret::kFixedKeyHigh), "52614097");
     secrets.set_text(secret::kCcTalkCode, "123456");
     EXPECT_EQ(keyring.requests, 1);
     EXPECT_EQ(take_messages(),
-              QStringList(GetString(Text::KeyringRefusedWrite).arg("Prompt dismissed", file)));
+              QStringList(GetString(Text::KeyringRefusedWrite).arg(file) + "\r\nPrompt dismissed"));
     EXPECT_EQ(secrets.text(secret::kCcTalkCode), "123456");
 }
 
@@ -101,8 +101,8 @@ TEST_F(KeyringSeam, ARefusedWriteKeepsTheKeyInTheOwnerOnlyFileAndSaysWhere) {
     Secrets secrets = run();
     secrets.set_text(secret::kFixedKeyHigh, "1");
     secrets.set_text(secret::kFixedKeyLow, "2");
-    EXPECT_EQ(take_messages(),
-              QStringList(GetString(Text::KeyringRefusedWrite).arg(keyring.reason, file)));
+    EXPECT_EQ(take_messages(), QStringList(GetString(Text::KeyringRefusedWrite).arg(file) + "\r\n" +
+                                           keyring.reason));
     EXPECT_EQ(keyring.requests, 1);
     EXPECT_EQ(secrets.text(secret::kFixedKeyLow), "2");
     EXPECT_EQ(QFileInfo(file).permissions() &
@@ -153,7 +153,7 @@ TEST_F(KeyringSeam, AKeyringThatRefusesTheMoveLeavesTheFileWhole) {
     EXPECT_EQ(secrets.text(secret::kCcTalkCode), "123456");
     EXPECT_TRUE(keyring.keys.empty());
     EXPECT_EQ(take_messages(),
-              QStringList(GetString(Text::KeyringRefusedWrite).arg("Prompt dismissed", file)));
+              QStringList(GetString(Text::KeyringRefusedWrite).arg(file) + "\r\nPrompt dismissed"));
 }
 
 }  // namespace
