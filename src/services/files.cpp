@@ -202,7 +202,9 @@ QString find_file(const QString& folder, const QString& name) {
 
 PrivateFolder::PrivateFolder() : folder_(Global::GetTempFolder() + "tessmark-XXXXXX") {
     if (!folder_.isValid()) {
-        throw RuntimeError(ErrorNumber::FileAccess, folder_.errorString().toStdString());
+        const Cause cause = cause_of(folder_.errorString());
+        throw RuntimeError(ErrorNumber::FileAccess, cause.said.toStdString(),
+                           cause.shown.toStdString());
     }
 }
 

@@ -116,6 +116,16 @@ TEST_F(FailedWrites, ACommonReasonIsShownInTheChosenLanguage) {
     }
 }
 
+// The temporary folder of a download, say, is told of in the same words as a file.
+TEST_F(FailedWrites, APrivateFolderThatCannotBeMadeIsNamedInTheChosenLanguage) {
+    const QByteArray before = qgetenv("TMPDIR");
+    qputenv("TMPDIR", sandbox.write("plain", bytes_of("x")).toLocal8Bit());
+    const QString failure = failure_of([] { const PrivateFolder folder; });
+    qputenv("TMPDIR", before);
+    EXPECT_EQ(failure,
+              GetString(Text::ErrorFileAccess) + ": " + GetString(Text::PartOfPathIsAFile));
+}
+
 /// A configuration folder in which nothing can be made, even by root: its parent is a file.
 Places without_configuration_folder(const Sandbox& sandbox) {
     Places places = sandbox.places();
