@@ -1,5 +1,3 @@
-#include <system_error>
-
 #include <QDir>
 #include <QMenu>
 
@@ -151,13 +149,11 @@ TEST_F(StartUp, ExitTellsOnceWhyTheSettingsCannotBeSaved) {
     write_file_atomically(folder, bytes_of("x"));
     prompts.messages.clear();
     const QString not_saved = GetString(Text::SettingsNotSaved);
+    const QString cause = GetString(Text::PartOfPathIsAFile);
     exit();
     EXPECT_EQ(prompts.said().size(), 1) << prompts.said().join('\n').toStdString();
     EXPECT_TRUE(prompts.has_said(not_saved));
-    EXPECT_TRUE(
-        prompts.has_said(folder + "/settings.ini: " +
-                         QString::fromLocal8Bit(
-                             std::make_error_code(std::errc::not_a_directory).message().c_str())));
+    EXPECT_TRUE(prompts.has_said(folder + "/settings.ini: " + cause));
 }
 
 TEST_F(StartUp, ASecondCopyAsksUnlessItWasGivenAPortOrATitle) {
