@@ -1,3 +1,4 @@
+#include <clocale>
 #include <csignal>
 #include <system_error>
 
@@ -52,6 +53,24 @@ public:
 private:
     rlimit before_{};
     void (*ignored_)(int) = nullptr;
+};
+
+/// The system's messages in `language` while it lives, as on a desktop set up in that language.
+class SystemLanguage {
+public:
+    explicit SystemLanguage(const char* language)
+        : locale_(std::setlocale(LC_MESSAGES, nullptr)), language_(qgetenv("LANGUAGE")) {
+        std::setlocale(LC_MESSAGES, "C.UTF-8");
+        qputenv("LANGUAGE", language);
+    }
+    ~SystemLanguage() {
+        qputenv("LANGUAGE", language_);
+        std::setlocale(LC_MESSAGES, locale_.c_str());
+    }
+
+private:
+    std::string locale_;
+    QByteArray language_;
 };
 
 class FailedWrites : public testing::Test {
@@ -113,6 +132,23 @@ TEST_F(FailedWrites, ACommonReasonIsShownInTheChosenLanguage) {
                         HasSubstr((each.path + ": " + GetString(each.shown)).toStdString()));
             EXPECT_THAT(error.what(), HasSubstr(system_reason(each.system).toStdString()));
         }
+    }
+}
+
+// The standard error box is English throughout, however the system words its reasons.
+TEST_F(FailedWrites, TheStandardBoxGivesACommonReasonInEnglishOnASystemOfAnotherLanguage) {
+    const SystemLanguage german("de");
+    if (system_reason(std::errc::not_a_directory) == "Not a directory") {
+        GTEST_SKIP() << "the system has no German messages";
+    }
+    const QString path = sandbox.write("plain.zro", bytes_of("x")) + "/inside.zro";
+    try {
+        write_file_atomically(path, bytes_of("y"));
+        ADD_FAILURE() << "written";
+    } catch (const RuntimeError& error) {
+        EXPECT_THAT(error.what(), HasSubstr((path + ": Not a directory").toStdString()));
+        EXPECT_EQ(shown_error(error), GetString(Text::ErrorFileAccess) + ": " + path + ": " +
+                                          GetString(Text::PartOfPathIsAFile));
     }
 }
 
