@@ -3,7 +3,6 @@
 #include <array>
 #include <cerrno>
 #include <optional>
-#include <utility>
 
 #include <QDir>
 #include <QFile>
@@ -28,42 +27,49 @@ struct Cause {
     QString shown;
 };
 
-/// The system's reasons that a user can act on. Any other is shown as the system says it.
-constexpr std::array kCauses{
-    std::pair{ENOSPC, Text::DiskIsFull},         std::pair{EDQUOT, Text::DiskQuotaUsedUp},
-    std::pair{EACCES, Text::AccessDenied},       std::pair{EPERM, Text::AccessDenied},
-    std::pair{EROFS, Text::DiskIsReadOnly},      std::pair{ENOENT, Text::NoSuchFileOrFolder},
-    std::pair{ENOTDIR, Text::PartOfPathIsAFile}, std::pair{EISDIR, Text::PathIsAFolder},
-    std::pair{EFBIG, Text::FileTooLarge},        std::pair{EIO, Text::DiskInputOutputError},
+/// A system's reason that a user can act on: its words in the standard error box, which stays
+/// English whatever language the system speaks, and the text that the user is shown.
+struct KnownCause {
+    int code;
+    const char* english;
+    Text shown;
 };
 
-/// The reason as the user is shown it. Without the system's error number, `said` is taken for Qt's
-/// wording of one.
-QString shown_cause(const QString& said, std::optional<int> code = std::nullopt) {
-    for (const auto& [known, text] : kCauses) {
-        if (code ? *code == known : said == qt_error_string(known)) {
-            return GetString(text);
+/// Any other reason is shown, and said, as the system words it.
+constexpr std::array kCauses{
+    KnownCause{ENOSPC, "No space left on device", Text::DiskIsFull},
+    KnownCause{EDQUOT, "Disk quota exceeded", Text::DiskQuotaUsedUp},
+    KnownCause{EACCES, "Permission denied", Text::AccessDenied},
+    KnownCause{EPERM, "Operation not permitted", Text::AccessDenied},
+    KnownCause{EROFS, "Read-only file system", Text::DiskIsReadOnly},
+    KnownCause{ENOENT, "No such file or directory", Text::NoSuchFileOrFolder},
+    KnownCause{ENOTDIR, "Not a directory", Text::PartOfPathIsAFile},
+    KnownCause{EISDIR, "Is a directory", Text::PathIsAFolder},
+    KnownCause{EFBIG, "File too large", Text::FileTooLarge},
+    KnownCause{EIO, "Input/output error", Text::DiskInputOutputError},
+};
+
+/// Without the system's error number, `said` is taken for Qt's wording of one.
+Cause cause_of(const QString& said, std::optional<int> code = std::nullopt) {
+    for (const KnownCause& known : kCauses) {
+        if (code ? *code == known.code : said == qt_error_string(known.code)) {
+            return {known.english, GetString(known.shown)};
         }
     }
-    return said;
-}
-
-Cause cause_of(const QString& said) {
-    return {said, shown_cause(said)};
+    return {said, said};
 }
 
 Cause cause_of(std::error_code error) {
     const QString said = QString::fromLocal8Bit(error.message().c_str());
     const bool from_system =
         error.category() == std::system_category() || error.category() == std::generic_category();
-    return {said, shown_cause(said, from_system ? std::optional(error.value()) : std::nullopt)};
+    return cause_of(said, from_system ? std::optional(error.value()) : std::nullopt);
 }
 
 /// After a failed write: Qt reports a full disk as a shortage of resources.
 Cause cause_of_write(const QFileDevice& file) {
-    return {file.errorString(), file.error() == QFileDevice::ResourceError
-                                    ? GetString(Text::DiskIsFull)
-                                    : shown_cause(file.errorString())};
+    return file.error() == QFileDevice::ResourceError ? cause_of({}, ENOSPC)
+                                                      : cause_of(file.errorString());
 }
 
 [[noreturn]] void throw_access_error(const QString& path, const Cause& cause) {
@@ -163,7 +169,7 @@ std::optional<QString> why_file_cannot_be_replaced(const QString& path) {
 }
 
 QString shown_reason(const QString& system_reason) {
-    return shown_cause(system_reason);
+    return cause_of(system_reason).shown;
 }
 
 void append_line(const QString& path, const QString& line) {
@@ -202,7 +208,9 @@ QString find_file(const QString& folder, const QString& name) {
 
 PrivateFolder::PrivateFolder() : folder_(Global::GetTempFolder() + "tessmark-XXXXXX") {
     if (!folder_.isValid()) {
-        throw RuntimeError(ErrorNumber::FileAccess, folder_.errorString().toStdString());
+        const Cause cause = cause_of(folder_.errorString());
+        throw RuntimeError(ErrorNumber::FileAccess, cause.said.toStdString(),
+                           cause.shown.toStdString());
     }
 }
 

@@ -1,3 +1,4 @@
+#include <clocale>
 #include <csignal>
 #include <system_error>
 
@@ -52,6 +53,24 @@ public:
 private:
     rlimit before_{};
     void (*ignored_)(int) = nullptr;
+};
+
+/// The system's messages in `language` while it lives, as on a desktop set up in that language.
+class SystemLanguage {
+public:
+    explicit SystemLanguage(const char* language)
+        : locale_(std::setlocale(LC_MESSAGES, nullptr)), language_(qgetenv("LANGUAGE")) {
+        std::setlocale(LC_MESSAGES, "C.UTF-8");
+        qputenv("LANGUAGE", language);
+    }
+    ~SystemLanguage() {
+        qputenv("LANGUAGE", language_);
+        std::setlocale(LC_MESSAGES, locale_.c_str());
+    }
+
+private:
+    std::string locale_;
+    QByteArray language_;
 };
 
 class FailedWrites : public testing::Test {
@@ -114,6 +133,33 @@ TEST_F(FailedWrites, ACommonReasonIsShownInTheChosenLanguage) {
             EXPECT_THAT(error.what(), HasSubstr(system_reason(each.system).toStdString()));
         }
     }
+}
+
+// The standard error box is English throughout, however the system words its reasons.
+TEST_F(FailedWrites, TheStandardBoxGivesACommonReasonInEnglishOnASystemOfAnotherLanguage) {
+    const SystemLanguage german("de");
+    if (system_reason(std::errc::not_a_directory) == "Not a directory") {
+        GTEST_SKIP() << "the system has no German messages";
+    }
+    const QString path = sandbox.write("plain.zro", bytes_of("x")) + "/inside.zro";
+    try {
+        write_file_atomically(path, bytes_of("y"));
+        ADD_FAILURE() << "written";
+    } catch (const RuntimeError& error) {
+        EXPECT_THAT(error.what(), HasSubstr((path + ": Not a directory").toStdString()));
+        EXPECT_EQ(shown_error(error), GetString(Text::ErrorFileAccess) + ": " + path + ": " +
+                                          GetString(Text::PartOfPathIsAFile));
+    }
+}
+
+// The temporary folder of a download, say, is told of in the same words as a file.
+TEST_F(FailedWrites, APrivateFolderThatCannotBeMadeIsNamedInTheChosenLanguage) {
+    const QByteArray before = qgetenv("TMPDIR");
+    qputenv("TMPDIR", sandbox.write("plain", bytes_of("x")).toLocal8Bit());
+    const QString failure = failure_of([] { const PrivateFolder folder; });
+    qputenv("TMPDIR", before);
+    EXPECT_EQ(failure,
+              GetString(Text::ErrorFileAccess) + ": " + GetString(Text::PartOfPathIsAFile));
 }
 
 /// A configuration folder in which nothing can be made, even by root: its parent is a file.

@@ -42,8 +42,7 @@ std::vector<Marked> marked_captions(QWidget* window) {
         } else if (const auto* label = qobject_cast<QLabel*>(control);
                    label != nullptr && label->buddy() != nullptr) {
             marked.push_back({label->objectName(), label->text()});
-        } else if (const auto* group = qobject_cast<QGroupBox*>(control);
-                   group != nullptr && group->isCheckable()) {
+        } else if (const auto* group = qobject_cast<QGroupBox*>(control)) {
             marked.push_back({group->objectName(), group->title()});
         } else if (const auto* tabs = qobject_cast<QTabBar*>(control)) {
             for (int index = 0; index < tabs->count(); ++index) {
@@ -92,6 +91,28 @@ TEST_P(Accelerators, NoWindowSharesALetterWithTheMenuBar) {
                 ADD_FAILURE() << state.toStdString() << ": " << control.toStdString() << " \""
                               << caption.toStdString() << "\" against \""
                               << menus.at(*letter).toStdString() << '"';
+            }
+        }
+    });
+}
+
+// Alt with a letter that two controls share moves between them and presses neither.
+TEST_P(Accelerators, NoTwoControlsOfAWindowShareALetter) {
+    visit(std::get<1>(GetParam()), [&](QWidget* window, const QString& state) {
+        if (window == main_window()) {
+            return;
+        }
+        std::map<QChar, Marked> taken;
+        for (const auto& each : marked_captions(window)) {
+            const auto letter = accelerator(each.caption);
+            if (!letter) {
+                continue;
+            }
+            if (const auto [at, fresh] = taken.emplace(*letter, each); !fresh) {
+                ADD_FAILURE() << state.toStdString() << ": " << each.control.toStdString() << " \""
+                              << each.caption.toStdString() << "\" against "
+                              << at->second.control.toStdString() << " \""
+                              << at->second.caption.toStdString() << '"';
             }
         }
     });
