@@ -277,9 +277,7 @@ TEST_F(NoteCheck, ALogOnAFullDiskIsToldInTheChosenLanguage) {
     if (!disk.mounted()) {
         GTEST_SKIP() << "mounting needs root";
     }
-    // A whole page, so that the next line needs room that the full disk has not.
-    const QString path = sandbox.write("disk/check.log", Bytes(4096, ' '));
-    disk.fill();
+    const QString path = disk.fill_after_log("check.log");
     qputenv("TESSMARK_TEST_LANGUAGE", "ru");
     settings().set_text(setting::kGxpLogFile, path);
     open(sim::Model::ZR5);

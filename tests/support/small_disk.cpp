@@ -18,6 +18,16 @@ SmallDisk::~SmallDisk() {
     }
 }
 
+QString SmallDisk::fill_after_log(const QString& name) const {
+    const QString path = QString::fromStdString(folder_) + '/' + name;
+    QFile log(path);
+    log.open(QIODevice::WriteOnly);
+    log.write(QByteArray(4096, ' '));
+    log.close();
+    fill();
+    return path;
+}
+
 void SmallDisk::fill() const {
     QFile filler(QString::fromStdString(folder_) + "/filler");
     filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered);

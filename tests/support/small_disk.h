@@ -17,6 +17,9 @@ public:
     bool mounted() const { return mounted_; }
     /// Takes up what room is left.
     void fill() const;
+    /// Writes a file of one whole page, `name` in the disk's folder, and fills the disk, so that a
+    /// line appended to that file needs room that the disk has not. Returns the file's path.
+    QString fill_after_log(const QString& name) const;
 
 private:
     std::string folder_;

@@ -276,9 +276,7 @@ TEST_F(CcTalkInRussian, TheTrafficIsEnglishAndAFailedLogWriteIsRussian) {
     if (!disk.mounted()) {
         GTEST_SKIP() << "mounting needs root";
     }
-    // A whole page, so that the next line needs room that the full disk has not.
-    const QString path = sandbox.write("disk/bus.log", Bytes(4096, ' '));
-    disk.fill();
+    const QString path = disk.fill_after_log("bus.log");
     settings().set_text(setting::kCctLogEnable, GetString(Text::LogEnable));
     settings().set_text(setting::kCctLogFile, path);
     open();
