@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStorageInfo>
@@ -56,6 +57,9 @@ frmSetDir::frmSetDir(const QString& path, QWidget* parent)
     for (int column = 1; column < folders_->columnCount(); ++column) {
         Dir1->hideColumn(column);
     }
+    // A long folder name widens the column, and the list scrolls, rather than cut it short.
+    Dir1->header()->setStretchLastSection(false);
+    Dir1->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -6,6 +6,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -14,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTreeView>
 
 #include "widgets/controls.h"
 
@@ -110,6 +112,18 @@ QList<const QWidget*> row_buttons(const QWidget& window) {
     return buttons;
 }
 
+/// Whether a column of the list grows with what it holds, such as a file name: such a list is
+/// meant to scroll sideways within itself.
+bool sized_to_contents(const QTreeView& view) {
+    const QHeaderView* header = view.header();
+    for (int column = 0; column < header->count(); ++column) {
+        if (header->sectionResizeMode(column) == QHeaderView::ResizeToContents) {
+            return true;
+        }
+    }
+    return false;
+}
+
 QString name_of(const QWidget& control) {
     const QString text = control.property("text").toString();
     const QString name =
@@ -128,6 +142,12 @@ bool window_in_view(const QWidget& window) {
 
 QStringList scrolling_sideways(const QWidget& window) {
     QStringList out;
+    for (const QTreeView* view : window.findChildren<QTreeView*>()) {
+        if (view->isVisible() && view->horizontalScrollBar()->maximum() > 0 &&
+            !sized_to_contents(*view)) {
+            out << name_of(*view);
+        }
+    }
     for (const QScrollArea* view : window.findChildren<QScrollArea*>()) {
         if (view->isVisible() && view->horizontalScrollBar()->maximum() > 0) {
             out << name_of(*view);

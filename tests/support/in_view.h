@@ -17,7 +17,8 @@ QStringList controls_out_of_view(const QWidget& window);
 /// for a window of its own, of the screen.
 bool window_in_view(const QWidget& window);
 
-/// The views of the window that scroll sideways because their contents are wider than they are.
+/// The views of the window that scroll sideways because their contents are wider than they are,
+/// and the lists whose columns do, unless a column of theirs grows with what it holds.
 QStringList scrolling_sideways(const QWidget& window);
 
 }  // namespace tessmark::test

@@ -6,9 +6,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -65,6 +67,66 @@ QString picture_folder() {
     return folder;
 }
 
+/// What a view and its delegate fill in for a cell before they paint it, reached from outside.
+struct ViewAccess : QAbstractItemView {
+    using QAbstractItemView::initViewItemOption;
+};
+struct DelegateAccess : QStyledItemDelegate {
+    using QStyledItemDelegate::initStyleOption;
+};
+
+/// The headings of a list that have less room than their texts need, each as "list: heading".
+QStringList cut_headings(const QHeaderView& header) {
+    QStringList cut;
+    const auto* view = qobject_cast<const QAbstractItemView*>(header.parentWidget());
+    if (view == nullptr || header.orientation() != Qt::Horizontal || header.isHidden()) {
+        return cut;
+    }
+    for (int column = 0; column < header.count(); ++column) {
+        const QString heading = header.model()->headerData(column, Qt::Horizontal).toString();
+        if (!header.isSectionHidden(column) && !heading.isEmpty() &&
+            header.sectionSizeHint(column) - header.sectionSize(column) > 1) {
+            cut << view->objectName() + ": " + heading;
+        }
+    }
+    return cut;
+}
+
+/// The cells of the rows in view whose texts the list shortens, each as "list: heading: text".
+/// The width that a cell needs is what the style asks for its text, icon and check box, whatever
+/// height the row was given.
+QStringList elided_cells(const QTreeView& view) {
+    QStringList cut;
+    if (view.wordWrap() || view.textElideMode() == Qt::ElideNone) {
+        return cut;
+    }
+    QStyleOptionViewItem base;
+    (view.*(&ViewAccess::initViewItemOption))(&base);
+    const int bottom = view.viewport()->height();
+    for (QModelIndex row = view.indexAt({0, 0}).siblingAtColumn(0);
+         row.isValid() && view.visualRect(row).top() < bottom; row = view.indexBelow(row)) {
+        for (int column = 0; column < view.model()->columnCount(row.parent()); ++column) {
+            const QModelIndex cell = row.siblingAtColumn(column);
+            const QString text = cell.data().toString();
+            const auto* delegate =
+                qobject_cast<const QStyledItemDelegate*>(view.itemDelegateForIndex(cell));
+            if (view.isColumnHidden(column) || text.isEmpty() || delegate == nullptr) {
+                continue;
+            }
+            QStyleOptionViewItem option = base;
+            (delegate->*(&DelegateAccess::initStyleOption))(&option, cell);
+            const int need =
+                view.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, {}, &view).width();
+            if (need - view.visualRect(cell).width() > 1) {
+                cut << view.objectName() + ": " +
+                           view.model()->headerData(column, Qt::Horizontal).toString() + ": " +
+                           text;
+            }
+        }
+    }
+    return cut;
+}
+
 }  // namespace
 
 QStringList clipped_controls(const QWidget& window) {
@@ -89,6 +151,13 @@ QStringList clipped_controls(const QWidget& window) {
                                captions.join(" | ");
             }
             continue;
+        }
+        if (const auto* header = qobject_cast<const QHeaderView*>(control)) {
+            clipped << cut_headings(*header);
+            continue;
+        }
+        if (const auto* view = qobject_cast<const QTreeView*>(control)) {
+            clipped << elided_cells(*view);
         }
         const bool has_text = qobject_cast<const QLineEdit*>(control) == nullptr &&
                               !control->property("text").toString().isEmpty();

@@ -73,6 +73,8 @@ inline constexpr int kFullScreenWidth = 1024;
 
 /// The labels, buttons and tab rows shown in the window that have less room than their texts
 /// need, each as "name: text". A text box scrolls its text, and its least size says nothing of it.
+/// Of a list, the headings too narrow for their texts, as "list: heading", and the cells in view
+/// whose texts it shortens, as "list: heading: text". A list that wraps its texts shortens none.
 QStringList clipped_controls(const QWidget& window);
 
 /// Saves a picture of the window, one for each of its tabs, into the folder that

@@ -69,7 +69,7 @@ AutoTestsForm::AutoTestsForm(QWidget* window)
 QWidget* AutoTestsForm::make_tests_frame() {
     const int line = lv1->fontMetrics().height();
     lv1->setFixedHeight(line * 6);
-    lv1->setMinimumWidth(line * 21);
+    lv1->setMinimumWidth(line * 19);
     chkContinue->setChecked(true);
     Text1->setFrameStyle(QFrame::StyledPanel);
     Text1->setWordWrap(true);

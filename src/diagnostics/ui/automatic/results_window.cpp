@@ -34,7 +34,18 @@ frmDiagResults::frmDiagResults(const TestBench& bench, Workspace& workspace)
         widest = std::max(widest, fontMetrics().horizontalAdvance(motor.Caption) + line);
     }
     lvRes->setColumnWidth(0, widest);
-    lvRes->setMinimumWidth(widest + line * 10);
+    // Room for the widest verdict as it is marked, so that the window's size is known before the
+    // rows are.
+    QTreeWidgetItem* sample = add_row(lvRes, {});
+    for (const Text verdict : kVerdictTexts) {
+        sample->setText(kVerdictColumn, GetString(verdict));
+        mark_cell(sample, kVerdictColumn, Verdict::Fail);
+        widen_to_contents(lvRes);
+    }
+    delete sample;
+    const int verdicts = lvRes->columnWidth(kVerdictColumn) + line;
+    lvRes->setColumnWidth(kVerdictColumn, verdicts);
+    lvRes->setMinimumWidth(std::max(widest + line * 10, widest + verdicts + line * 2));
     lvRes->headerItem()->setTextAlignment(kVerdictColumn, Qt::AlignLeft | Qt::AlignVCenter);
 
     auto* diagrams = new QVBoxLayout;
@@ -74,6 +85,8 @@ void frmDiagResults::DisplayTestResults() {
             item->setForeground(0, legible(kFailColour));
         }
     }
+    // The marked verdicts are bold, and wider.
+    widen_to_contents(lvRes);
     Picture1->show_lamps(report.lamps);
     Picture2->show_lamps(report.lamps);
     Picture2->setVisible(bench_.layout.StackerFitted);

@@ -34,7 +34,7 @@ QString advice() {
 }  // namespace
 
 SensorsForm::SensorsForm(QWidget* window)
-    : lv2(plain_list("lv2")),
+    : lv2(report_list("lv2")),
       pictures(new VerdictPictures),
       frameFail(new AdvicePanel(advice(), GetString(Text::OptionsOk))),
       bttnTest(named<QPushButton>("bttnTest", GetString(Text::SensorResponseRun))),
