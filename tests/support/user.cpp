@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
@@ -135,8 +136,12 @@ QStringList clipped_controls(const QWidget& window) {
             continue;
         }
         if (const auto* tabs = qobject_cast<const QTabBar*>(control)) {
-            // Tabs that do not all fit are shortened or scrolled.
-            if (tabs->width() < tabs->sizeHint().width()) {
+            // Tabs that do not all fit are shortened or scrolled. A small screen may scroll whole
+            // tabs.
+            const bool may_scroll = tabs->usesScrollButtons() &&
+                                    tabs->elideMode() == Qt::ElideNone &&
+                                    window.screen()->availableGeometry().width() < kFullScreenWidth;
+            if (tabs->width() < tabs->sizeHint().width() && !may_scroll) {
                 QStringList captions;
                 for (int index = 0; index < tabs->count(); ++index) {
                     captions << tabs->tabText(index);

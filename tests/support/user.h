@@ -67,6 +67,10 @@ private:
 /// The open window of that name, modal or in the client area; null when there is none.
 QWidget* open_window(const QString& name);
 
+/// From this width of the screen on, every window fits its width: only a smaller screen may
+/// scroll a window's contents, or a row of tabs, sideways.
+inline constexpr int kFullScreenWidth = 1024;
+
 /// The labels, buttons and tab rows shown in the window that have less room than their texts
 /// need, each as "name: text". A text box scrolls its text, and its least size says nothing of it.
 /// Of a list, the headings too narrow for their texts, as "list: heading", and the cells in view

@@ -7,9 +7,6 @@
 namespace tessmark::test {
 namespace {
 
-/// From this width on, every window fits its width: only a smaller screen may scroll sideways.
-constexpr int kFullWidth = 1024;
-
 class OnThisScreen : public WindowTour, public testing::WithParamInterface<TourStop> {};
 
 INSTANTIATE_TEST_SUITE_P(Each, OnThisScreen, testing::ValuesIn(WindowTour::stops()), stop_name);
@@ -20,7 +17,7 @@ TEST_P(OnThisScreen, EveryWindowIsWholeAndItsControlsCanBeBroughtIntoView) {
         EXPECT_TRUE(window_in_view(*window)) << where;
         EXPECT_THAT(controls_out_of_view(*window), testing::IsEmpty()) << where;
         EXPECT_THAT(clipped_controls(*window), testing::IsEmpty()) << where;
-        if (window->screen()->availableGeometry().width() >= kFullWidth) {
+        if (window->screen()->availableGeometry().width() >= kFullScreenWidth) {
             EXPECT_THAT(scrolling_sideways(*window), testing::IsEmpty()) << where;
         }
     });

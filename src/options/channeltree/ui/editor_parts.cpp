@@ -1,6 +1,9 @@
 #include "options/channeltree/ui/editor_parts.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
+#include <QStyle>
 #include <QTabBar>
 
 #include "services/texts.h"
@@ -33,10 +36,31 @@ QLabel* instruction(const QString& name, Text text) {
     return label;
 }
 
+namespace {
+
+/// Asks for room for its whole row of tabs, which scrolls only where the screen has less.
+class EditorTabs : public AskingFor<QTabWidget> {
+public:
+    QSize sizeHint() const override {
+        QSize size = AskingFor<QTabWidget>::sizeHint();
+        size.setWidth(std::max(size.width(), tabBar()->sizeHint().width() + 2 * frame_width()));
+        return size;
+    }
+
+private:
+    int frame_width() const {
+        return style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    }
+};
+
+}  // namespace
+
 QTabWidget* editor_tabs(const QString& name, QSize room) {
-    auto* tabs = named<AskingFor<QTabWidget>>(name);
+    auto* tabs = named<EditorTabs>(name);
     tabs->set_preferred_size(room);
-    tabs->setUsesScrollButtons(false);
+    // On a screen too narrow for the whole row, the row scrolls and the pages keep their width.
+    tabs->setUsesScrollButtons(true);
+    tabs->setElideMode(Qt::ElideNone);
     // So that a box has checked its text before its page goes.
     tabs->tabBar()->setFocusPolicy(Qt::StrongFocus);
     return tabs;
