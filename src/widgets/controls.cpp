@@ -54,6 +54,40 @@ void fit_columns(QTreeWidget* list) {
     }
 }
 
+void PageTabs::show_page(int index, bool shown) {
+    // Before the tab goes, so that the row does not pick a neighbour of its own.
+    if (!shown && index == currentIndex()) {
+        open_first_page(index);
+    }
+    setTabVisible(index, shown);
+    enable_page(index);
+    if (!isTabVisible(currentIndex())) {
+        open_first_page(-1);
+    }
+}
+
+void PageTabs::lock_page(int index, bool locked) {
+    if (locked) {
+        locked_.insert(widget(index));
+    } else {
+        locked_.remove(widget(index));
+    }
+    enable_page(index);
+}
+
+void PageTabs::open_first_page(int except) {
+    for (int page = 0; page < count(); ++page) {
+        if (page != except && isTabVisible(page)) {
+            setCurrentIndex(page);
+            return;
+        }
+    }
+}
+
+void PageTabs::enable_page(int index) {
+    setTabEnabled(index, isTabVisible(index) && !locked_.contains(widget(index)));
+}
+
 QBoxLayout* button_row(std::initializer_list<QWidget*> trailing,
                        std::initializer_list<QWidget*> leading) {
     auto* row = new QHBoxLayout;

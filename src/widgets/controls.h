@@ -5,7 +5,9 @@
 #include <utility>
 
 #include <QLabel>
+#include <QSet>
 #include <QString>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 class QAbstractButton;
@@ -62,6 +64,25 @@ using ListView = AskingFor<QTreeWidget>;
 ListView* list_view(const QString& name, const QStringList& headings);
 /// Widens the columns of a list to its headings and rows.
 void fit_columns(QTreeWidget* list);
+
+/// A row of tabs whose pages come and go, and lock while the window works. A hidden page is also
+/// disabled: the row would otherwise still step onto it with the arrow keys, Ctrl+Tab or the wheel,
+/// and its accelerator would still open it. A page is enabled only while it is shown and unlocked.
+class PageTabs : public QTabWidget {
+public:
+    /// Shows or hides the tab of a page. A hidden page is never current: the first shown page
+    /// takes its place.
+    void show_page(int index, bool shown);
+    /// A locked page is shown but cannot be opened.
+    void lock_page(int index, bool locked);
+
+private:
+    /// Makes the first shown page but `except` current.
+    void open_first_page(int except);
+    void enable_page(int index);
+
+    QSet<const QWidget*> locked_;
+};
 
 /// The row at the foot of a window: `leading` on the left, `trailing` on the right. Placed last
 /// in a window's column, it stays in view while the rest of the window scrolls.

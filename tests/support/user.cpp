@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -177,6 +178,58 @@ void reveal(QWidget* control) {
             tabs->setCurrentIndex(index);
         }
     }
+}
+
+QStringList hidden_pages_reached(QTabWidget* tabs) {
+    QTabBar* row = tabs->tabBar();
+    const auto wheel = [row](QPoint step) {
+        return [row, step] {
+            const QPointF at = row->tabRect(row->currentIndex()).center();
+            QWheelEvent event(at, row->mapToGlobal(at), {}, step, Qt::NoButton, {},
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(row, &event);
+        };
+    };
+    const auto key = [](QWidget* target, Qt::Key pressed, Qt::KeyboardModifiers modifiers = {}) {
+        return [=] { QTest::keyClick(target, pressed, modifiers); };
+    };
+    std::vector<std::pair<QString, std::function<void()>>> gestures{
+        {"Left", key(row, Qt::Key_Left)},
+        {"Right", key(row, Qt::Key_Right)},
+        {"Home", key(row, Qt::Key_Home)},
+        {"End", key(row, Qt::Key_End)},
+        {"Ctrl+Tab", key(row, Qt::Key_Tab, Qt::ControlModifier)},
+        {"Ctrl+Shift+Tab", key(row, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier)},
+        {"wheel up", wheel({0, 120})},
+        {"wheel down", wheel({0, -120})},
+        {"wheel left", wheel({120, 0})},
+        {"wheel right", wheel({-120, 0})},
+    };
+    for (int index = 0; index < row->count(); ++index) {
+        if (const QKeySequence mnemonic = QKeySequence::mnemonic(row->tabText(index));
+            !mnemonic.isEmpty()) {
+            gestures.emplace_back(mnemonic.toString(),
+                                  [row, mnemonic] { QTest::keySequence(row, mnemonic); });
+        }
+    }
+
+    QStringList reached;
+    const int current = tabs->currentIndex();
+    for (int from = 0; from < row->count(); ++from) {
+        if (!row->isTabVisible(from)) {
+            continue;
+        }
+        for (const auto& [name, gesture] : gestures) {
+            tabs->setCurrentIndex(from);
+            row->setFocus();
+            gesture();
+            if (const int to = tabs->currentIndex(); !row->isTabVisible(to)) {
+                reached << QString("%1 from %2 to %3").arg(name).arg(from).arg(to);
+            }
+        }
+    }
+    tabs->setCurrentIndex(current);
+    return reached;
 }
 
 void click(const QWidget* window, const QString& button) {

@@ -10,6 +10,7 @@
 #include "services/waits.h"
 #include "support/printers.h"
 
+class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -40,6 +41,10 @@ void click_item(QTreeWidgetItem* item, int column = 0, Qt::MouseButton button = 
 void double_click_item(QTreeWidgetItem* item, int column = 0);
 /// Brings the tabs that hold the control to the front.
 void reveal(QWidget* control);
+/// Tries, from each page that the row of tabs shows, each way a user turns it: the arrow keys, Home
+/// and End on the row, Ctrl+Tab and Ctrl+Shift+Tab, the wheel and each tab's accelerator. Gives
+/// those that opened a hidden page, as "Right from 2 to 3", and leaves the page that was current.
+QStringList hidden_pages_reached(QTabWidget* tabs);
 
 /// The text of a label, button, edit box, combo box or group box.
 QString text_of(const QWidget* window, const QString& control);

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QProgressBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include "settings_fixture.h"
@@ -12,6 +13,7 @@ namespace {
 using sim::FaultKind;
 using sim::Model;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class SettingsFaults : public SettingsWindow {
 protected:
@@ -121,6 +123,28 @@ TEST_F(SettingsFaults, ABrokenDownloadIsNamedAndCanBeTriedAgain) {
     device().replug();
     apply();
     EXPECT_EQ(ByteView(block()).text(9, 3), "SIO");
+}
+
+// A ZR61 has no MDB or MX26 page. A broken download locks the tabs and the read after it unlocks
+// them: neither brings those pages within reach of the row of tabs.
+TEST_F(SettingsFaults, LockingAndUnlockingLeaveTheHiddenPagesOutOfReach) {
+    open_for({.model = Model::ZR61});
+    auto* tabs = find<QTabWidget>(editor, "SSTab1");
+    ASSERT_FALSE(tabs->isTabVisible(3) || tabs->isTabVisible(4));
+    ASSERT_THAT(hidden_pages_reached(tabs), IsEmpty());
+
+    click(editor, "chkStrim");
+    device().add_fault({.kind = FaultKind::Unplug, .step = sim::Step::Block, .nth = 2});
+    click(editor, "bttnUpdate");
+    ASSERT_TRUE(says(Text::TargetDownloadError));
+    EXPECT_THAT(hidden_pages_reached(tabs), IsEmpty());
+
+    device().replug();
+    reactivate();
+    ASSERT_TRUE(becomes_idle());
+    ASSERT_TRUE(is_ready());
+    EXPECT_TRUE(tabs->isTabEnabled(5));
+    EXPECT_THAT(hidden_pages_reached(tabs), IsEmpty());
 }
 
 TEST_F(SettingsFaults, ABrokenDownloadSaysWhatWasWrittenBeforeIt) {

@@ -39,10 +39,10 @@ QLabel* instruction(const QString& name, Text text) {
 namespace {
 
 /// Asks for room for its whole row of tabs, which scrolls only where the screen has less.
-class EditorTabs : public AskingFor<QTabWidget> {
+class EditorTabs : public AskingFor<PageTabs> {
 public:
     QSize sizeHint() const override {
-        QSize size = AskingFor<QTabWidget>::sizeHint();
+        QSize size = AskingFor<PageTabs>::sizeHint();
         size.setWidth(std::max(size.width(), tabBar()->sizeHint().width() + 2 * frame_width()));
         return size;
     }
@@ -55,7 +55,7 @@ private:
 
 }  // namespace
 
-QTabWidget* editor_tabs(const QString& name, QSize room) {
+PageTabs* editor_tabs(const QString& name, QSize room) {
     auto* tabs = named<EditorTabs>(name);
     tabs->set_preferred_size(room);
     // On a screen too narrow for the whole row, the row scrolls and the pages keep their width.

@@ -4,10 +4,10 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTabWidget>
 #include <QTreeWidget>
 
 #include "options/channeltree/channel_texts.h"
+#include "widgets/controls.h"
 
 /// What the forms of the two editor windows are built from.
 namespace tessmark::zt {
@@ -21,7 +21,7 @@ QWidget* banner(const QString& name, QLabel* title);
 QLabel* instruction(const QString& name, Text text);
 /// Tabs that all show at once, on pages with room for the lists. They ask for `room`, and give way
 /// to a smaller screen.
-QTabWidget* editor_tabs(const QString& name, QSize room = {});
+PageTabs* editor_tabs(const QString& name, QSize room = {});
 /// Adds a tab and gives the column of its page.
 QVBoxLayout* add_page(QTabWidget* tabs, const QString& caption);
 

@@ -38,7 +38,7 @@ ValidatorOptionsForm::ValidatorOptionsForm(QWidget* window, const TabContext& co
         SSTab1->addTab(page, {});
     }
     for (const Page page : {kInterface, kMdb, kSio}) {
-        SSTab1->setTabVisible(page, false);
+        SSTab1->show_page(page, false);
     }
 
     auto* layout = new QVBoxLayout(window);
@@ -71,9 +71,9 @@ void ValidatorOptionsForm::FormatDisplay() {
     }
     SSTab1->setTabText(kGxp, GetString(has.mdb ? Text::GxpParametersTab : Text::GxpParameters));
     SSTab1->setTabText(kInterface, GetString(interface_->caption()));
-    SSTab1->setTabVisible(kInterface, has.key_block);
-    SSTab1->setTabVisible(kMdb, has.mdb);
-    SSTab1->setTabVisible(kSio, has.sio);
+    SSTab1->show_page(kInterface, has.key_block);
+    SSTab1->show_page(kMdb, has.mdb);
+    SSTab1->show_page(kSio, has.sio);
 }
 
 void ValidatorOptionsForm::point_out(const QString* entry) const {

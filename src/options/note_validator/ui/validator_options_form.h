@@ -3,7 +3,10 @@
 #include "options/note_validator/ui/option_tab.h"
 
 class QPushButton;
-class QTabWidget;
+
+namespace tessmark {
+class PageTabs;
+}  // namespace tessmark
 
 namespace tessmark::zr {
 
@@ -29,7 +32,7 @@ struct ValidatorOptionsForm {
     /// Brings the box of an entry to the front, and marks it.
     void point_out(const QString* entry) const;
 
-    QTabWidget* SSTab1;
+    PageTabs* SSTab1;
     QLabel* lblPrg1;
     QPushButton* bttnSave;
     QPushButton* bttnOK;

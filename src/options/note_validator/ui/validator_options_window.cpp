@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 
 #include "options/note_validator/entry_rules.h"
 #include "options/note_validator/option_image.h"
@@ -10,6 +9,7 @@
 #include "options/note_validator/option_write.h"
 #include "options/note_validator/ui/pulse_width_window.h"
 #include "services/texts.h"
+#include "widgets/controls.h"
 
 namespace tessmark {
 namespace {

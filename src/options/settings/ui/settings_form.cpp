@@ -105,12 +105,12 @@ void SettingsForm::show_details(const DeviceSettings& device) const {
     announce_interface(device.interface_label);
 
     const QStringList& codes = device.record.InterfaceCodes;
-    SSTab1->setTabVisible(kCctTab,
-                          std::any_of(codes.begin(), codes.end(), [&](const QString& code) {
-                              return Target{code, device.record.ModelText}.has_cctalk_options();
-                          }));
-    SSTab1->setTabVisible(kMdbTab, codes.contains("MDB"));
-    SSTab1->setTabVisible(kId003Tab, codes.contains("ID3"));
+    const bool cctalk = std::any_of(codes.begin(), codes.end(), [&](const QString& code) {
+        return Target{code, device.record.ModelText}.has_cctalk_options();
+    });
+    SSTab1->show_page(kCctTab, cctalk);
+    SSTab1->show_page(kMdbTab, codes.contains("MDB"));
+    SSTab1->show_page(kId003Tab, codes.contains("ID3"));
     SSTab1->setCurrentIndex(kDetailsTab);
 }
 
@@ -130,7 +130,7 @@ void SettingsForm::lock_tabs(bool locked) const {
         SSTab1->setCurrentIndex(kUpdateTab);
     }
     for (int tab = kDetailsTab; tab < kUpdateTab; ++tab) {
-        SSTab1->setTabEnabled(tab, !locked);
+        SSTab1->lock_page(tab, locked);
     }
 }
 

@@ -30,7 +30,7 @@ struct SettingsForm {
     QLabel* lblStart;
     QProgressBar* prg1;
     QLabel* lblDesc;
-    QTabWidget* SSTab1;
+    PageTabs* SSTab1;
     QTreeWidget* lvDetails;
     QTreeWidget* lv1;
     QLabel* next_interface;

@@ -86,8 +86,7 @@ void FileEditorForm::add_pages() {
 }
 
 void FileEditorForm::offer_tab(Tab tab, bool offered) const {
-    SSTab1->setTabEnabled(tab, offered);
-    SSTab1->setTabVisible(tab, offered);
+    SSTab1->show_page(tab, offered);
 }
 
 void FileEditorForm::offer_pulses(bool offered) const {

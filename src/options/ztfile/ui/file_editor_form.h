@@ -17,7 +17,7 @@ struct FileEditorForm {
     void offer_id003(bool offered) const;
 
     ChannelForm channels{kFileEditor};
-    QTabWidget* SSTab1;
+    PageTabs* SSTab1;
     QPushButton* bttnOpenFile;
     /// High, low and multiplier.
     std::array<QLabel*, kPulseBoxes> lblPulse{};
