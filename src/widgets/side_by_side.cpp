@@ -76,7 +76,8 @@ bool SideBySide::hasHeightForWidth() const {
 int SideBySide::heightForWidth(int width) const {
     const bool row = side_by_side_at(width);
     if (row == (parts_->direction() == QBoxLayout::LeftToRight)) {
-        return parts_->heightForWidth(width);
+        return parts_->hasHeightForWidth() ? parts_->heightForWidth(width)
+                                           : parts_->sizeHint().height();
     }
     // Until the next resize the layout stands the other way: measure the parts as they will be.
     const QList<QLayoutItem*> parts = parts_of(*parts_);
