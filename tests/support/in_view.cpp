@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeView>
 
@@ -151,6 +152,20 @@ QStringList scrolling_sideways(const QWidget& window) {
     for (const QScrollArea* view : window.findChildren<QScrollArea*>()) {
         if (view->isVisible() && view->horizontalScrollBar()->maximum() > 0) {
             out << name_of(*view);
+        }
+    }
+    return out;
+}
+
+QStringList cut_tab_arrows(const QWidget& window) {
+    const auto [base, visible] = visible_area(window);
+    QStringList out;
+    for (const QTabBar* tabs : window.findChildren<QTabBar*>()) {
+        for (const QAbstractButton* arrow : tabs->findChildren<QAbstractButton*>()) {
+            if (tabs->isVisible() && arrow->isVisible() &&
+                !reachable(*arrow, base, visible, false)) {
+                out << tabs->parentWidget()->objectName() + ": " + arrow->objectName();
+            }
         }
     }
     return out;

@@ -17,6 +17,9 @@ QStringList controls_out_of_view(const QWidget& window);
 /// for a window of its own, of the screen.
 bool window_in_view(const QWidget& window);
 
+/// The scroll arrows of the window's rows of tabs that are not wholly in view as the window stands.
+QStringList cut_tab_arrows(const QWidget& window);
+
 /// The views of the window that scroll sideways because their contents are wider than they are,
 /// and the lists whose columns do, unless a column of theirs grows with what it holds.
 QStringList scrolling_sideways(const QWidget& window);

@@ -101,6 +101,8 @@ void ChannelForm::show_record(const ZTSettingsRecord& record, const EditorVarian
     fill_tree(tv1, record, variant);
     fill_list(lvCct, cct_channel_rows(record));
     fill_list(lvCctMul, cct_currency_rows(record));
+    hold_columns(lvCct);
+    hold_columns(lvCctMul);
     fill_list(lvMDB, mdb_rows(record, variant));
     fill_list(lvID003, id003_rows(record, variant));
 }

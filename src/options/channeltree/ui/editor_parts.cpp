@@ -86,4 +86,17 @@ void fill_list(QTreeWidget* list, const Rows& rows) {
     fit_columns(list);
 }
 
+void hold_columns(QTreeWidget* list) {
+    // The last column stretches over the rest of the list: only its contents count.
+    const int last = list->columnCount() - 1;
+    const QHeaderView* header = list->header();
+    int width = std::max({header->sectionSizeHint(last),
+                          static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(last),
+                          header->minimumSectionSize()});
+    for (int column = 0; column < last; ++column) {
+        width += list->columnWidth(column);
+    }
+    list->setMinimumWidth(width + 2 * list->frameWidth());
+}
+
 }  // namespace tessmark::zt

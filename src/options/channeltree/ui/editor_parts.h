@@ -27,5 +27,7 @@ QVBoxLayout* add_page(QTabWidget* tabs, const QString& caption);
 
 /// Replaces the rows of a list, and keeps its current cell.
 void fill_list(QTreeWidget* list, const Rows& rows);
+/// Keeps a list at least as wide as its columns, so that the controls beside it give way first.
+void hold_columns(QTreeWidget* list);
 
 }  // namespace tessmark::zt

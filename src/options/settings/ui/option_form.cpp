@@ -3,12 +3,14 @@
 #include <variant>
 
 #include <QScrollBar>
+#include <QStyle>
 
 #include "options/settings/model_blocks.h"
 #include "options/settings/option_visibility.h"
 #include "services/numbers.h"
 #include "services/texts.h"
 #include "widgets/controls.h"
+#include "widgets/side_by_side.h"
 
 namespace tessmark::zt {
 namespace {
@@ -230,10 +232,11 @@ void OptionForm::lay_out_general_options() {
     right->addLayout(number_fields());
     right->addWidget(options, 1);
 
-    auto* row = new QHBoxLayout;
-    row->addLayout(left, 1);
-    row->addSpacing(gap);
-    row->addLayout(right);
+    // Where the screen is too narrow even for these, the options go below the interfaces.
+    auto* row = new SideBySide("general_row");
+    row->set_spacing(row->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing) * 2 + gap);
+    row->add(left, 1);
+    row->add(right);
     general_options = row;
 }
 

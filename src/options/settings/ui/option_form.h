@@ -33,7 +33,7 @@ struct OptionForm {
     std::array<QLineEdit*, std::tuple_size_v<DesKey>> txtDESKey{};
     QPushButton* bttnNewDESKey;
 
-    QLayout* general_options = nullptr;
+    QWidget* general_options = nullptr;
     QLayout* cctalk_fields = nullptr;
     QGroupBox* frmPayOutOptions;
 

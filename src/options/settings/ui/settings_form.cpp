@@ -5,6 +5,7 @@
 #include "options/settings/statistics.h"
 #include "services/texts.h"
 #include "widgets/controls.h"
+#include "widgets/side_by_side.h"
 
 namespace tessmark::zt {
 namespace {
@@ -70,14 +71,17 @@ void SettingsForm::add_pages() {
 
     page = add_page(SSTab1, GetString(Text::CctalkSettings));
     page->addWidget(instruction("lblIns1", Text::ClickMultiplierHint));
-    auto* row = new QHBoxLayout;
-    row->addWidget(channels.lvCct, 1);
-    row->addWidget(channels.lvCctMul, 1);
-    row->addLayout(options.cctalk_fields);
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(channels.lvCct, 1);
+    lists->addWidget(channels.lvCctMul, 1);
     for (QTreeWidget* list : {channels.lvCct, channels.lvCctMul}) {
         list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     }
-    page->addLayout(row, 1);
+    // The fields go below the lists where the page cannot hold the columns of both beside them.
+    auto* row = new SideBySide("cctalk_row");
+    row->add(lists, 1);
+    row->add(options.cctalk_fields);
+    page->addWidget(row, 1);
     page->addWidget(options.frmPayOutOptions);
 
     page = add_page(SSTab1, GetString(Text::MdbSettings));
@@ -88,7 +92,7 @@ void SettingsForm::add_pages() {
     page->addWidget(instruction("lblIns3", Text::InformationOnlyHint));
     page->addWidget(channels.lvID003);
 
-    add_page(SSTab1, GetString(Text::GeneralOptions))->addLayout(options.general_options);
+    add_page(SSTab1, GetString(Text::GeneralOptions))->addWidget(options.general_options);
     centre(add_page(SSTab1, GetString(Text::UpdateChanges)), {next_interface, prg2, lblPrg1});
 }
 
