@@ -150,6 +150,8 @@ enum class Text : std::int32_t {
     KeyringRefusedWrite = 2121,
     NoKeyringKeysInFile = 2122,
     KeyringLocked = 2123,
+    KeyringRefusedReadKeysInFile = 2127,
+    KeyringRefusedWriteDefaultKeys = 2128,
     GxpAddressFoundOther = 2124,
     GxpAddressFoundUnknown = 2125,
     BnvKeyStoreRefused = 2126,

@@ -7,6 +7,7 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QEventLoop>
 #include <qt6keychain/keychain.h>
 
@@ -23,6 +24,16 @@ constexpr std::array<const char*, 3> kKeyringServices{kSecretService, "org.kde.k
                                                       "org.kde.kwalletd6"};
 /// Asking the bus about the keyring needs no prompt, so it gets a short deadline.
 constexpr int kBusQueryMs = 2000;
+
+/// Whether the session names a bus at all. An empty address, or the one that turns the bus off, is
+/// a desktop without one and so without a keyring; an unset one leaves the bus library to find it.
+bool bus_named() {
+    if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {
+        return true;
+    }
+    const QString address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS").trimmed();
+    return !address.isEmpty() && !address.startsWith("disabled:");
+}
 
 /// Whether the session bus has a keyring running or one that it would start.
 bool keyring_on_bus() {
@@ -61,6 +72,32 @@ bool held_locked(const QString& name) {
            !qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().at(kLocked)).isEmpty();
 }
 
+/// Whether the Secret Service's default collection, where new keys go, is locked. The service
+/// gives its reasons in English only, so its own flag tells a locked one in every language.
+bool default_collection_locked() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface()->isServiceRegistered(kSecretService)) {
+        return false;
+    }
+    QDBusMessage alias = QDBusMessage::createMethodCall(
+        kSecretService, "/org/freedesktop/secrets", "org.freedesktop.Secret.Service", "ReadAlias");
+    alias << QString("default");
+    const QDBusMessage collection = bus.call(alias, QDBus::Block, kBusQueryMs);
+    if (collection.type() != QDBusMessage::ReplyMessage || collection.arguments().isEmpty()) {
+        return false;
+    }
+    const QString path = qdbus_cast<QDBusObjectPath>(collection.arguments().front()).path();
+    if (path.isEmpty() || path == "/") {
+        return false;  // There is no default collection yet.
+    }
+    QDBusMessage get = QDBusMessage::createMethodCall(kSecretService, path,
+                                                      "org.freedesktop.DBus.Properties", "Get");
+    get << QString("org.freedesktop.Secret.Collection") << QString("Locked");
+    const QDBusMessage locked = bus.call(get, QDBus::Block, kBusQueryMs);
+    return locked.type() == QDBusMessage::ReplyMessage && !locked.arguments().isEmpty() &&
+           qdbus_cast<QDBusVariant>(locked.arguments().front()).variant().toBool();
+}
+
 /// Runs a job until the keyring, or the user at its prompt, has answered.
 KeyringAnswer run(QKeychain::Job& job, const QString& name) {
     QEventLoop loop;
@@ -84,6 +121,9 @@ KeyringAnswer run(QKeychain::Job& job, const QString& name) {
         if (!keyring_on_bus()) {
             return {.outcome = Outcome::Absent};
         }
+        if (default_collection_locked()) {
+            return {.outcome = Outcome::Refused, .reason = GetString(Text::KeyringLocked)};
+        }
         return {.outcome = Outcome::Refused, .reason = job.errorString()};
     }
 }
@@ -91,6 +131,9 @@ KeyringAnswer run(QKeychain::Job& job, const QString& name) {
 class DesktopKeyring : public Keyring {
 public:
     KeyringAnswer read(const QString& name) override {
+        if (!bus_named()) {
+            return {.outcome = Outcome::Absent};
+        }
         QKeychain::ReadPasswordJob job(kProductName);
         KeyringAnswer answer = run(job, name);
         answer.value = job.textData();
@@ -98,6 +141,9 @@ public:
     }
 
     KeyringAnswer write(const QString& name, const QString& value) override {
+        if (!bus_named()) {
+            return {.outcome = Outcome::Absent};
+        }
         QKeychain::WritePasswordJob job(kProductName);
         job.setTextData(value);
         KeyringAnswer written = run(job, name);

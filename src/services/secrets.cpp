@@ -19,21 +19,22 @@ Secrets::~Secrets() = default;
 
 QString Secrets::text(SecretKey key) {
     move_file_into_keyring();
-    // The file holds a key only when the keyring refused its latest value, so the file wins.
     const QJsonValue in_file = read_stored_file().value(key.name);
     if (in_file.isString()) {
         return in_file.toString();
     }
     if (keyring_open()) {
         const KeyringAnswer answer = keyring_->read(key.name);
-        note(answer);
+        note(answer, Request::Read);
         if (answer.outcome == Outcome::Done) {
             return answer.value;
         }
     }
-    if (state_ == KeyringState::Refused && !told_read_refused_) {
-        told_read_refused_ = true;
-        tell(with_refusal(GetString(Text::KeyringRefusedRead)));
+    if (state_ == KeyringState::ReadRefused) {
+        tell_once(told_default_used_, with_refusal(GetString(Text::KeyringRefusedRead)));
+    } else if (state_ == KeyringState::StoreRefused) {
+        tell_once(told_default_used_,
+                  with_refusal(GetString(Text::KeyringRefusedWriteDefaultKeys)));
     }
     return key.fallback;
 }
@@ -41,26 +42,36 @@ QString Secrets::text(SecretKey key) {
 void Secrets::set_text(SecretKey key, const QString& value) {
     move_file_into_keyring();
     QJsonObject values = read_stored_file();
-    if (keep_in_keyring(key.name, value)) {
-        if (values.contains(key.name)) {
-            values.remove(key.name);
-            write_stored_file(values);
-        }
+    // The file's copy would win over the keyring's, so a key that the file holds stays there
+    // until the whole file moves.
+    if (!values.contains(key.name) && keep_in_keyring(key.name, value)) {
         return;
     }
     const bool first_in_file = !QFile::exists(file_);
     values.insert(key.name, value);
     write_stored_file(values);
-    if (state_ == KeyringState::Refused && !told_write_refused_) {
-        told_write_refused_ = true;
-        tell(with_refusal(GetString(Text::KeyringRefusedWrite).arg(file_)));
-    } else if (state_ == KeyringState::Absent && first_in_file) {
-        tell(GetString(Text::NoKeyringKeysInFile).arg(file_));
+    switch (state_) {
+    case KeyringState::StoreRefused:
+        tell_once(told_kept_in_file_,
+                  with_refusal(GetString(Text::KeyringRefusedWrite).arg(file_)));
+        break;
+    case KeyringState::ReadRefused:
+        tell_once(told_kept_in_file_,
+                  with_refusal(GetString(Text::KeyringRefusedReadKeysInFile).arg(file_)));
+        break;
+    case KeyringState::Absent:
+        if (first_in_file) {
+            tell(GetString(Text::NoKeyringKeysInFile).arg(file_));
+        }
+        break;
+    case KeyringState::Untried:
+    case KeyringState::Working:
+        break;
     }
 }
 
 bool Secrets::keyring_open() const {
-    return keyring_ && state_ != KeyringState::Refused && state_ != KeyringState::Absent;
+    return keyring_ && (state_ == KeyringState::Untried || state_ == KeyringState::Working);
 }
 
 void Secrets::move_file_into_keyring() {
@@ -68,33 +79,27 @@ void Secrets::move_file_into_keyring() {
         return;
     }
     moved_ = true;
-    QJsonObject values = read_stored_file();
+    const QJsonObject values = read_stored_file();
     if (values.isEmpty()) {
         return;
     }
     // A read meets the keyring's unlock prompt, where a write to a locked keyring may fail
     // without one.
-    note(keyring_->read(values.keys().front()));
-    const qsizetype held = values.size();
-    for (const QString& name : values.keys()) {
-        if (!values.value(name).isString() ||
-            !keep_in_keyring(name, values.value(name).toString())) {
+    note(keyring_->read(values.keys().front()), Request::Read);
+    const bool answered = keyring_open();
+    for (auto value = values.begin(); value != values.end(); ++value) {
+        if (value->isString() && !keep_in_keyring(value.key(), value->toString())) {
             break;
         }
-        values.remove(name);
     }
-    if (values.isEmpty()) {
+    if (keyring_open()) {
+        // Should the file stay after all, its copies are the keyring's and still win.
         QFile::remove(file_);
-    } else if (values.size() < held) {
-        try {
-            write_stored_file(values);
-        } catch (const RuntimeError&) {
-            // The keys that moved are in both places, and the file's copy still wins.
-        }
-    }
-    if (state_ == KeyringState::Refused) {
-        told_write_refused_ = true;
-        tell(with_refusal(GetString(Text::KeyringRefusedWrite).arg(file_)));
+    } else if (state_ == KeyringState::StoreRefused) {
+        tell_once(told_kept_in_file_,
+                  with_refusal(GetString(Text::KeyringRefusedWrite).arg(file_)));
+    } else if (state_ == KeyringState::Absent && answered) {
+        tell(GetString(Text::NoKeyringKeysInFile).arg(file_));
     }
 }
 
@@ -103,18 +108,18 @@ bool Secrets::keep_in_keyring(const QString& name, const QString& value) {
         return false;
     }
     const KeyringAnswer answer = keyring_->write(name, value);
-    note(answer);
+    note(answer, Request::Store);
     return answer.outcome == Outcome::Done;
 }
 
-void Secrets::note(const KeyringAnswer& answer) {
+void Secrets::note(const KeyringAnswer& answer, Request request) {
     switch (answer.outcome) {
     case Outcome::Done:
     case Outcome::Missing:
         state_ = KeyringState::Working;
         break;
     case Outcome::Refused:
-        state_ = KeyringState::Refused;
+        state_ = request == Request::Read ? KeyringState::ReadRefused : KeyringState::StoreRefused;
         refusal_ = answer.reason;
         break;
     case Outcome::Absent:
@@ -126,6 +131,13 @@ void Secrets::note(const KeyringAnswer& answer) {
 QString Secrets::with_refusal(const QString& text) const {
     // The keyring's own words may be in another language, so they get a line of their own.
     return refusal_.isEmpty() ? text : text + "\r\n" + refusal_;
+}
+
+void Secrets::tell_once(bool& told, const QString& text) const {
+    if (!told) {
+        told = true;
+        tell(text);
+    }
 }
 
 void Secrets::tell(const QString& text) const {

@@ -34,9 +34,15 @@ inline constexpr SecretKey kDefaultCcTalkKey{"ccDefaultKey", "907381"};
 /// can read where there is no keyring or it refuses them. Keys that the file holds move into the
 /// keyring at the first use once it takes them again.
 ///
+/// While the file is there it holds the newest value of each key that it names, so it wins over
+/// the keyring. It goes only once the keyring holds every key of it, and until then a key that it
+/// holds is stored in it again, so that a move that stops half way, by a refusal or a crash,
+/// leaves every key readable.
+///
 /// The keyring is asked until it first refuses or turns out to be missing, and then no more
-/// during the run, so that the user meets its unlock prompt at most once. Each refusal is told
-/// once, and a desktop without a keyring is told when the file is first made.
+/// during the run, so that the user meets its unlock prompt at most once. Each message is told
+/// once and names what the keyring refused, and a desktop without a keyring is told when the file
+/// is first made.
 class Secrets {
 public:
     /// Without a keyring the file holds every key; without prompts nothing is told.
@@ -52,14 +58,16 @@ public:
     void set_text(SecretKey key, const QString& value);
 
 private:
-    enum class KeyringState { Untried, Working, Refused, Absent };
+    enum class KeyringState { Untried, Working, ReadRefused, StoreRefused, Absent };
+    enum class Request { Read, Store };
 
     bool keyring_open() const;
     void move_file_into_keyring();
     /// Whether the keyring kept the value. Notes a refusal or a missing keyring.
     bool keep_in_keyring(const QString& name, const QString& value);
-    void note(const KeyringAnswer& answer);
+    void note(const KeyringAnswer& answer, Request request);
     QString with_refusal(const QString& text) const;
+    void tell_once(bool& told, const QString& text) const;
     void tell(const QString& text) const;
 
     QJsonObject read_stored_file() const;
@@ -71,8 +79,8 @@ private:
     KeyringState state_ = KeyringState::Untried;
     QString refusal_;
     bool moved_ = false;
-    bool told_read_refused_ = false;
-    bool told_write_refused_ = false;
+    bool told_default_used_ = false;
+    bool told_kept_in_file_ = false;
 };
 
 }  // namespace tessmark

@@ -22,9 +22,14 @@ public:
         std::map<QString, QString> keys;
         Outcome reads = Outcome::Done;  ///< Done means that it gives what it holds.
         Outcome writes = Outcome::Done;
+        int writes_done_first = 0;  ///< Writes that it takes before it answers as `writes` says.
+        bool crashes = false;       ///< The first write that it does not take ends the run instead.
         QString reason = "Prompt dismissed";
         int requests = 0;
     };
+
+    /// Stands for the program ending while it waits for the keyring.
+    struct Crash {};
 
     explicit FakeKeyring(Shared& shared) : shared_(shared) {}
 
@@ -41,7 +46,11 @@ public:
 
     KeyringAnswer write(const QString& name, const QString& value) override {
         ++shared_.requests;
-        if (shared_.writes != Outcome::Done) {
+        if (shared_.writes_done_first > 0) {
+            --shared_.writes_done_first;
+        } else if (shared_.crashes) {
+            throw Crash();
+        } else if (shared_.writes != Outcome::Done) {
             return {.outcome = shared_.writes, .reason = shared_.reason};
         }
         shared_.keys[name] = value;
@@ -90,8 +99,8 @@ TEST_F(KeyringSeam, ARefusedReadIsToldOnceBeforeTheDefaultIsUsedAndNotAskedAgain
     EXPECT_EQ(secrets.text(secret::kFixedKeyHigh), "52614097");
     secrets.set_text(secret::kCcTalkCode, "123456");
     EXPECT_EQ(keyring.requests, 1);
-    EXPECT_EQ(take_messages(),
-              QStringList(GetString(Text::KeyringRefusedWrite).arg(file) + "\r\nPrompt dismissed"));
+    EXPECT_EQ(take_messages(), QStringList(GetString(Text::KeyringRefusedReadKeysInFile).arg(file) +
+                                           "\r\nPrompt dismissed"));
     EXPECT_EQ(secrets.text(secret::kCcTalkCode), "123456");
 }
 
@@ -154,6 +163,88 @@ TEST_F(KeyringSeam, AKeyringThatRefusesTheMoveLeavesTheFileWhole) {
     EXPECT_TRUE(keyring.keys.empty());
     EXPECT_EQ(take_messages(),
               QStringList(GetString(Text::KeyringRefusedWrite).arg(file) + "\r\nPrompt dismissed"));
+}
+
+TEST_F(KeyringSeam, AMoveThatStopsHalfWayLeavesEveryKeyReadingItsLatestValue) {
+    struct Case {
+        const char* name;
+        Outcome read;  ///< How the keyring answers the move's first read.
+        int moved;     ///< Keys that it takes before it stops.
+        Outcome write;
+        bool crashes;
+    };
+    const Case cases[] = {
+        {"read refused", Outcome::Refused, 0, Outcome::Done, false},
+        {"read absent", Outcome::Absent, 0, Outcome::Done, false},
+        {"refused at once", Outcome::Done, 0, Outcome::Refused, false},
+        {"refused after one", Outcome::Done, 1, Outcome::Refused, false},
+        {"refused after two", Outcome::Missing, 2, Outcome::Refused, false},
+        {"absent at once", Outcome::Done, 0, Outcome::Absent, false},
+        {"absent after one", Outcome::Done, 1, Outcome::Absent, false},
+        {"absent after two", Outcome::Done, 2, Outcome::Absent, false},
+        {"crash at once", Outcome::Done, 0, Outcome::Done, true},
+        {"crash after one", Outcome::Done, 1, Outcome::Done, true},
+        {"crash after two", Outcome::Done, 2, Outcome::Done, true},
+    };
+    const auto reads_stored = [&](Secrets& secrets, const QString& low) {
+        EXPECT_EQ(secrets.text(secret::kFixedKeyHigh), "44");
+        EXPECT_EQ(secrets.text(secret::kFixedKeyLow), low);
+        EXPECT_EQ(secrets.text(secret::kCcTalkCode), "123456");
+        EXPECT_EQ(secrets.text(secret::kCcTalkDesKey), "0123456789ABCDEF");
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        QFile::remove(file);
+        keyring = {.reads = Outcome::Absent, .writes = Outcome::Absent};
+        {
+            Secrets earlier = run();
+            earlier.set_text(secret::kFixedKeyHigh, "44");
+            earlier.set_text(secret::kFixedKeyLow, "-77");
+            earlier.set_text(secret::kCcTalkCode, "123456");
+        }
+        // An older value that the file's copy must still win over.
+        keyring = {.keys = {{"FKHIGH", "1"}},
+                   .reads = test.read,
+                   .writes = test.write,
+                   .writes_done_first = test.moved,
+                   .crashes = test.crashes};
+        take_messages();
+
+        QString low = "-77";
+        if (test.crashes) {
+            EXPECT_THROW(run().text(secret::kCcTalkCode), FakeKeyring::Crash);
+            EXPECT_TRUE(QFileInfo::exists(file));
+        } else {
+            Secrets secrets = run();
+            reads_stored(secrets, low);
+            low = "-5";
+            secrets.set_text(secret::kFixedKeyLow, low);
+            reads_stored(secrets, low);
+        }
+        QStringList told;
+        const QString why = "\r\n" + keyring.reason;
+        if (test.read == Outcome::Refused) {
+            told = {GetString(Text::KeyringRefusedRead) + why,
+                    GetString(Text::KeyringRefusedReadKeysInFile).arg(file) + why};
+        } else if (test.write == Outcome::Refused) {
+            told = {GetString(Text::KeyringRefusedWrite).arg(file) + why,
+                    GetString(Text::KeyringRefusedWriteDefaultKeys) + why};
+        } else if (test.write == Outcome::Absent) {
+            told = {GetString(Text::NoKeyringKeysInFile).arg(file)};
+        }
+        EXPECT_EQ(take_messages(), told);
+
+        keyring.reads = keyring.writes = Outcome::Done;
+        keyring.crashes = false;
+        for (int restart = 0; restart < 2; ++restart) {
+            Secrets next = run();
+            reads_stored(next, low);
+            EXPECT_FALSE(QFileInfo::exists(file));
+        }
+        EXPECT_EQ(keyring.keys.at("FKLOW"), low);
+        EXPECT_EQ(keyring.keys.at("FKHIGH"), "44");
+        EXPECT_TRUE(take_messages().isEmpty());
+    }
 }
 
 }  // namespace
