@@ -10,10 +10,10 @@
 namespace tessmark {
 namespace {
 
-/// The size that the frame adds to the window.
+/// The size that the frame adds to the window. A window that shows without a frame has none.
 QSize frame_size(const QWidget& window, const QWidget* framed) {
     const QSize own = window.frameGeometry().size() - window.size();
-    if (!own.isNull() || framed == nullptr || !framed->isVisible()) {
+    if (!own.isNull() || window.isVisible() || framed == nullptr || !framed->isVisible()) {
         return own;
     }
     const QWidget& other = *framed->window();
