@@ -1,10 +1,7 @@
 #include "shell/help_window.h"
 
-#include <algorithm>
-
 #include <QListWidget>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 
@@ -12,24 +9,13 @@
 #include "services/product.h"
 #include "services/texts.h"
 #include "widgets/controls.h"
+#include "widgets/on_screen.h"
 
 namespace tessmark {
 namespace {
 
 const QString kChapterMark = QStringLiteral("\n## ");
 const QSize kPreferredSize(880, 600);
-
-/// Moves and shrinks the window, its frame included, into the free part of its screen.
-void keep_on_screen(QWidget& window) {
-    const QRect screen = window.screen()->availableGeometry();
-    const QSize frame = window.frameGeometry().size() - window.size();
-    window.resize(window.size().boundedTo(screen.size() - frame));
-    const QRect outer = window.frameGeometry();
-    const QPoint furthest =
-        screen.bottomRight() + QPoint(1, 1) - QPoint(outer.width(), outer.height());
-    window.move(std::max(screen.x(), std::min(outer.x(), furthest.x())),
-                std::max(screen.y(), std::min(outer.y(), furthest.y())));
-}
 
 }  // namespace
 
@@ -61,10 +47,12 @@ void HelpWindow::show_context(int context) {
     const auto mark = source_.indexOf(QString("<!-- context %1 -->").arg(context));
     chapters_->setCurrentRow(mark < 0 ? 0
                                       : static_cast<int>(source_.left(mark).count(kChapterMark)));
-    keep_on_screen(*this);
+    const bool was_hidden = !isVisible();
+    keep_on_screen(*this, parentWidget());
     show();
-    // Only a window that has shown knows the size of its frame.
-    keep_on_screen(*this);
+    if (was_hidden) {
+        keep_on_screen_when_framed(*this);
+    }
     raise();
     activateWindow();
 }

@@ -12,6 +12,7 @@
 
 #include "widgets/contents_scroller.h"
 #include "widgets/controls.h"
+#include "widgets/on_screen.h"
 
 namespace tessmark {
 namespace {
@@ -112,7 +113,7 @@ void WorkWindow::run_modal() {
     end_modal_ = [&loop] { loop.quit(); };
     if (load()) {
         const QSize wanted = sizeHint().expandedTo(preferred_size_);
-        const QSize size = wanted.boundedTo(screen()->availableSize());
+        const QSize size = wanted.boundedTo(room_on_screen(*this, workspace_.frame()));
         if (fixed_border_ && layout() != nullptr) {
             if (size == wanted) {
                 layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -122,6 +123,7 @@ void WorkWindow::run_modal() {
         }
         resize(size);
         show();
+        keep_on_screen_when_framed(*this);
     }
     loop.exec();
     end_modal_ = nullptr;
