@@ -23,7 +23,7 @@ constexpr std::string_view kUsage = R"(usage: tessmark-sim [option...]
   --model NAME          ZR3, ZR4, ZR5, ZR60, ZR61, ZR800, ZT30, ZT60 (default), ZT120 or cctalk
   --unit-code N         a variant of the model, such as 21 for a ZR5SD
   --address N           the GXP address
-  --serial N            the serial number
+  --serial N            the serial number; 0 or 4294967295 plays a blank field
   --firmware N          the firmware version times 100
   --no-serial-command   firmware that does not know GXP 0x0C, as on an older ZR3 or ZR4
   --interface CODE      the interface that the firmware text names, such as CCT

@@ -110,4 +110,8 @@ private:
 /// The model that a firmware text names, without the "SD" that only the unit code tells.
 QString model_of_firmware_text(const QString& firmware_text);
 
+/// Whether a serial number field is blank: all ones, as never written, or all zeros. It may be
+/// shown as it stands, but it tells no validator from another.
+bool is_blank_serial_number(std::uint32_t serial_number);
+
 }  // namespace tessmark

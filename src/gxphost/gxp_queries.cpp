@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <QRegularExpression>
 
 #include "base/unit_types.h"
@@ -134,6 +136,10 @@ Reading<std::uint32_t> GXPCommands::get_serial_number() {
     const GxpReply memory = send_command(older_memory::request(kAddress));
     return reading(memory, kSerialNumber + kSize,
                    [&] { return memory.data().le32(kSerialNumber); });
+}
+
+bool is_blank_serial_number(std::uint32_t serial_number) {
+    return serial_number == 0 || serial_number == std::numeric_limits<std::uint32_t>::max();
 }
 
 QString GXPCommands::get_model_name() {

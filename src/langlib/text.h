@@ -805,6 +805,8 @@ enum class Text : std::int32_t {
     SettingsFileDamaged = 1706,
     NoReasonGiven = 1707,
     PortNumberNotKept = 1708,
+    SerialNumberBlankBefore = 1709,
+    SerialNumberBlankAfter = 1710,
     RestoreFromPackage = 1054,
     SdTakesEncryptedDatasets = 1055,
     ValidatorKeepsResetting = 1100,

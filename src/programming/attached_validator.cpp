@@ -126,4 +126,8 @@ Presence look_for_validator(Session& session) {
     return {true, session.commands().get_serial_number()};
 }
 
+std::optional<std::uint32_t> identifying_serial_number(std::optional<std::uint32_t> serial_number) {
+    return serial_number && !is_blank_serial_number(*serial_number) ? serial_number : std::nullopt;
+}
+
 }  // namespace tessmark::programming

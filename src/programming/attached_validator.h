@@ -16,6 +16,7 @@ struct AttachedValidator {
     QString firmware_text;
     /// Empty when the firmware does not know the question.
     std::optional<QString> dataset_code;
+    /// As read, which may be a blank field. `identifying_serial_number` says what it proves.
     std::optional<std::uint32_t> serial_number;
     bool software_error = false;
 };
@@ -44,5 +45,9 @@ struct Presence {
 };
 
 Presence look_for_validator(Session& session);
+
+/// The serial number as proof of which validator it is: empty when none was read, and when its
+/// field is blank, which holds for any number of validators.
+std::optional<std::uint32_t> identifying_serial_number(std::optional<std::uint32_t> serial_number);
 
 }  // namespace tessmark::programming

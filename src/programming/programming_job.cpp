@@ -60,7 +60,15 @@ std::optional<Text> doubt_of_identity(const AttachedValidator& before,
         return before.software_error ? Text::SerialNumberUnreadBeforeRecovery
                                      : Text::SerialNumberUnreadBefore;
     }
-    return after.serial_number ? std::nullopt : std::optional(Text::SerialNumberUnreadAfter);
+    if (!identifying_serial_number(before.serial_number)) {
+        return Text::SerialNumberBlankBefore;
+    }
+    if (!after.serial_number) {
+        return Text::SerialNumberUnreadAfter;
+    }
+    return identifying_serial_number(after.serial_number)
+               ? std::nullopt
+               : std::optional(Text::SerialNumberBlankAfter);
 }
 
 QString caption_of(const DirectoryEntry& entry) {
@@ -196,12 +204,14 @@ Outcome ProgrammingJob::confirm(const DirectoryEntry& entry, const AttachedValid
         return {Verdict::Unconfirmed, GetString(Text::DownloadUnconfirmed)};
     }
     const AttachedValidator& validator = *found.validator;
-    if (before.serial_number && validator.serial_number &&
-        before.serial_number != validator.serial_number) {
+    const auto was = identifying_serial_number(before.serial_number);
+    const auto is = identifying_serial_number(validator.serial_number);
+    if (was && is && was != is) {
         return {Verdict::Unconfirmed, GetString(Text::AnotherValidatorAnswers)};
     }
     // Another validator may have taken its place during the restart, perhaps one that already
-    // holds these versions, so only the same serial number on both sides vouches for the file.
+    // holds these versions, so only the same serial number on both sides vouches for the file. A
+    // blank one is the same on any number of validators.
     if (const auto doubt = doubt_of_identity(before, validator)) {
         return {Verdict::Unconfirmed,
                 GetString(*doubt) + report_of(validator) +

@@ -167,6 +167,40 @@ TEST_F(BulkDownload, ProgramsEachNewValidatorOnceAndListsIt) {
     EXPECT_THAT(prompts.said(), IsEmpty());
 }
 
+TEST_F(BulkDownload, VouchesForNoValidatorWhoseSerialNumberIsBlank) {
+    start_with({.model = Model::ZR5, .serial_number = 0xFFFF'FFFF});
+    Q_EMIT find<QAction>(main_window(), "mnuBulkDownload")->triggered();
+    QWidget* shown = window("frmBulkDownload");
+    prompts.paths = {sandbox.write("new.zr5", samples::firmware_file(Model::ZR5))};
+    click(shown, "bttnFirmware");
+
+    const auto lists = [&](int count) {
+        return eventually([&] { return rows_of(shown, "lvResults").size() == count; });
+    };
+    const auto looks = [&] { return device().count({gxp::byte_of(gxp::Command::Sync)}); };
+    click(shown, "bttnStart");
+    ASSERT_TRUE(lists(1));
+    // Another blank one in its place, quicker than two looks, cannot be told from it.
+    device().command("serial 0");
+    const int seen = looks();
+    EXPECT_TRUE(eventually([&] { return looks() >= seen + 2; }));
+    EXPECT_EQ(device().record().downloads.size(), 1);
+
+    device().unplug();
+    EXPECT_TRUE(eventually([&] { return !shows(shown, Text::SerialNumberBlankBefore); }));
+    attach({.model = Model::ZR5, .serial_number = 0});
+    ASSERT_TRUE(lists(2));
+    click(shown, "bttnStop");
+    EXPECT_TRUE(becomes_idle());
+    const QStringList rows = rows_of(shown, "lvResults");
+    const QString unconfirmed =
+        GetString(Text::ResultFail) + ": " + GetString(Text::SerialNumberBlankBefore);
+    EXPECT_TRUE(rows[0].contains("|4294967295|ZR5|" + unconfirmed));
+    EXPECT_TRUE(rows[1].contains("|0|ZR5|" + unconfirmed));
+    EXPECT_EQ(device().record().downloads.size(), 1) << "the one attached last";
+    EXPECT_THAT(prompts.said(), IsEmpty());
+}
+
 class OlderBulkDownload : public BulkDownload, public testing::WithParamInterface<Model> {};
 
 TEST_P(OlderBulkDownload, KnowsTheValidatorByItsIdentityBlock) {

@@ -300,6 +300,7 @@ TEST_P(Identity, IsProvenByTheSerialNumberOnBothSides) {
         << "says what the validator reports now";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Strangers, Identity,
                          testing::Values(Stranger{"RefusesItsSerialNumberAfter",
                                                   {},
@@ -317,8 +318,26 @@ INSTANTIATE_TEST_SUITE_P(Strangers, Identity,
                                          Stranger{"SoftwareErrorHidThePreviousOne",
                                                   {"software-error on", "fault refusal on 0c"},
                                                   {"fault clear", "serial 999"},
-                                                  Text::SerialNumberUnreadBeforeRecovery}),
+                                                  Text::SerialNumberUnreadBeforeRecovery},
+                                         // A blank field is the same on every such validator.
+                                         Stranger{"BlankOnBothSides",
+                                                  {"serial 4294967295"},
+                                                  {"serial 4294967295"},
+                                                  Text::SerialNumberBlankBefore},
+                                         Stranger{"ZeroOnBothSides",
+                                                  {"serial 0"},
+                                                  {"serial 0"},
+                                                  Text::SerialNumberBlankBefore},
+                                         Stranger{"BlankBefore",
+                                                  {"serial 4294967295"},
+                                                  {"serial 999"},
+                                                  Text::SerialNumberBlankBefore},
+                                         Stranger{"BlankAfter",
+                                                  {},
+                                                  {"serial 0"},
+                                                  Text::SerialNumberBlankAfter}),
                          [](const auto& test) { return test.param.name; });
+// clang-format on
 
 struct OlderDownload {
     const char* name;
@@ -353,6 +372,22 @@ TEST_P(SerialNumberInMemory, OfAnotherValidatorIsNoConfirmation) {
     const when swap = before_confirmation(shown, [&] { device().command("serial 5"); });
     EXPECT_FALSE(programs(shown));
     EXPECT_TRUE(shows(shown, Text::AnotherValidatorAnswers));
+}
+
+TEST_P(SerialNumberInMemory, ThatIsBlankIsNoConfirmation) {
+    QWidget* shown = open_download();
+    for (const std::uint32_t blank : {0xFFFF'FFFFU, 0U}) {
+        const std::string command = "serial " + std::to_string(blank);
+        device().command(command);
+        // Another validator with the same blank field takes its place.
+        const when swap = before_confirmation(shown, [&] { device().command(command); });
+        EXPECT_FALSE(programs(shown));
+        EXPECT_TRUE(shows(shown, Text::SerialNumberBlankBefore)) << blank;
+        EXPECT_TRUE(text_of(shown, "lblResult")
+                        .contains(GetString(Text::SerialNumber) + ": " + QString::number(blank)))
+            << "shows the field as it stands";
+        EXPECT_TRUE(device().last_download() == samples::all().at(GetParam().file));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
