@@ -40,10 +40,11 @@ AtAddress look_at(OptionLink& link, std::uint8_t address, std::uint32_t serial_n
     AtAddress seen;
     if (port && commands.sync()) {
         const GxpReply serial = commands.send_command(gxp::Command::SerialNumber);
-        if (!serial.ok_with(kSerialNumberSize)) {
+        seen.serial_number = serial.ok_with(kSerialNumberSize) ? serial.data().be32(0) : 0;
+        // A blank field names no unit, so it never vouches for this one.
+        if (!serial.ok_with(kSerialNumberSize) || is_blank_serial_number(seen.serial_number)) {
             seen.unit = Unit::Unnamed;
         } else {
-            seen.serial_number = serial.data().be32(0);
             seen.unit = seen.serial_number == serial_number ? Unit::Same : Unit::Other;
         }
     }

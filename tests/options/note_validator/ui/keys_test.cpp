@@ -163,6 +163,28 @@ TEST_F(ZrEditorTest, AfterALostAnswerAnotherUnitAtTheNewAddressIsNotTakenForThis
     EXPECT_TRUE(window(kEditor)->isVisible());
 }
 
+TEST_F(ZrEditorTest, AfterALostAnswerABlankSerialNumberAtTheNewAddressIsNoProof) {
+    connect_to(Model::ZR5);
+    device().command("serial 4294967295");
+    open_editor();
+    type(editor, "txtAddress", "80");
+    // First the validator itself, whose field is as blank as when the editor read it, then another
+    // unit whose field is blank in the other way.
+    for (const std::optional<Bytes>& serial_reply :
+         {std::optional<Bytes>(), std::optional<Bytes>({0xF0, 0x00, 0x00, 0x00, 0x00})}) {
+        device().command("address 0");
+        device().add_fault({.kind = FaultKind::LostReply, .command = {0x30, 0x05, 0x36}});
+        if (serial_reply) {
+            device().add_fault(
+                {.kind = FaultKind::Refusal, .command = {0x0C}, .reply = *serial_reply});
+        }
+        confirm_click("bttnSetAddress");
+        EXPECT_EQ(take_messages().last(), GetString(Text::GxpAddressFoundUnknown).arg("0"));
+        EXPECT_EQ(session().commands().get_address(), 0);
+        device().clear_faults();
+    }
+}
+
 class MagHeadDialog : public ZrEditorTest {
 protected:
     static inline const QString kDialog = "frmSetBD";
