@@ -27,8 +27,14 @@ QString Secrets::text(SecretKey key) {
         const KeyringAnswer answer = keyring_->read(key.name);
         note(answer, Request::Read);
         if (answer.outcome == Outcome::Done) {
-            return answer.value;
+            return known_[key.name] = answer.value;
         }
+        if (answer.outcome == Outcome::Missing) {
+            return known_[key.name] = key.fallback;
+        }
+    }
+    if (const auto found = known_.find(key.name); found != known_.end()) {
+        return found->second;
     }
     if (state_ == KeyringState::ReadRefused) {
         tell_once(told_default_used_, with_refusal(GetString(Text::KeyringRefusedRead)));
@@ -109,7 +115,11 @@ bool Secrets::keep_in_keyring(const QString& name, const QString& value) {
     }
     const KeyringAnswer answer = keyring_->write(name, value);
     note(answer, Request::Store);
-    return answer.outcome == Outcome::Done;
+    if (answer.outcome != Outcome::Done) {
+        return false;
+    }
+    known_[name] = value;
+    return true;
 }
 
 void Secrets::note(const KeyringAnswer& answer, Request request) {

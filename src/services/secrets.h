@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -40,7 +41,8 @@ inline constexpr SecretKey kDefaultCcTalkKey{"ccDefaultKey", "907381"};
 /// leaves every key readable.
 ///
 /// The keyring is asked until it first refuses or turns out to be missing, and then no more
-/// during the run, so that the user meets its unlock prompt at most once. Each message is told
+/// during the run, so that the user meets its unlock prompt at most once. A key that it gave or
+/// took before then still reads as it did. Each message is told
 /// once and names what the keyring refused, and a desktop without a keyring is told when the file
 /// is first made.
 class Secrets {
@@ -78,6 +80,8 @@ private:
     Prompts* prompts_;
     KeyringState state_ = KeyringState::Untried;
     QString refusal_;
+    /// What each key read as, or was kept as, while the keyring answered.
+    std::map<QString, QString> known_;
     bool moved_ = false;
     bool told_default_used_ = false;
     bool told_kept_in_file_ = false;

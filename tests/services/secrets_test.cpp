@@ -247,5 +247,66 @@ TEST_F(KeyringSeam, AMoveThatStopsHalfWayLeavesEveryKeyReadingItsLatestValue) {
     }
 }
 
+TEST_F(KeyringSeam, AKeyringThatStopsAnsweringLaterInTheRunLeavesTheKeysItGaveOrTook) {
+    struct Case {
+        const char* name;
+        Outcome reads;  ///< How the keyring answers once it stops.
+        Outcome writes;
+        QStringList told;
+    };
+    const QString why = "\r\n" + keyring.reason;
+    const Case cases[] = {
+        {"store refused",
+         Outcome::Done,
+         Outcome::Refused,
+         {GetString(Text::KeyringRefusedWrite).arg(file) + why}},
+        {"locked",
+         Outcome::Refused,
+         Outcome::Refused,
+         {GetString(Text::KeyringRefusedRead) + why,
+          GetString(Text::KeyringRefusedReadKeysInFile).arg(file) + why}},
+        {"gone",
+         Outcome::Absent,
+         Outcome::Absent,
+         {GetString(Text::NoKeyringKeysInFile).arg(file)}},
+    };
+    const auto reads_stored = [](Secrets& secrets) {
+        EXPECT_EQ(secrets.text(secret::kFixedKeyHigh), "44");
+        EXPECT_EQ(secrets.text(secret::kFixedKeyLow), "-77");
+        EXPECT_EQ(secrets.text(secret::kCcTalkCode), "123456");
+        EXPECT_EQ(secrets.text(secret::kCcTalkDesKey), "FEDCBA9876543210");
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        QFile::remove(file);
+        keyring = {.keys = {{"FKHIGH", "44"}}, .writes = Outcome::Refused};
+        run().set_text(secret::kFixedKeyLow, "-77");
+        keyring.writes = Outcome::Done;
+        take_messages();
+
+        // The keyring gives one key, takes the file's and a new one, and then stops answering.
+        Secrets secrets = run();
+        EXPECT_EQ(secrets.text(secret::kFixedKeyHigh), "44");
+        secrets.set_text(secret::kCcTalkCode, "123456");
+        ASSERT_FALSE(QFileInfo::exists(file));
+        keyring.reads = test.reads;
+        keyring.writes = test.writes;
+        if (test.reads == Outcome::Refused) {
+            EXPECT_EQ(secrets.text(secret::kDefaultCcTalkKey), secret::kDefaultCcTalkKey.fallback);
+        }
+        secrets.set_text(secret::kCcTalkDesKey, "FEDCBA9876543210");
+        reads_stored(secrets);
+        EXPECT_EQ(take_messages(), test.told);
+
+        keyring.reads = keyring.writes = Outcome::Done;
+        for (int restart = 0; restart < 2; ++restart) {
+            Secrets next = run();
+            reads_stored(next);
+        }
+        EXPECT_FALSE(QFileInfo::exists(file));
+        EXPECT_TRUE(take_messages().isEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace tessmark::test

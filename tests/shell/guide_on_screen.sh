@@ -25,9 +25,11 @@ wait_for() {
 }
 window_of() { xdotool search --onlyvisible --name "$1" | head -1 | grep .; }
 
-# The left, top, right and bottom edges of the window's frame, in pixels of the screen.
+# The left, top, right and bottom edges of the window's frame, in pixels of the screen. Fails
+# until the window manager has framed the window.
 frame_of() {
     local x y width height left right top bottom
+    xprop -id "$1" _NET_FRAME_EXTENTS | grep -q = || return 1
     read -r x y width height < <(xwininfo -id "$1" | awk '
         /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
         /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }')
@@ -39,10 +41,29 @@ frame_of() {
 settled_frame_of() {
     local last="" now
     for _ in $(seq 100); do
-        now=$(frame_of "$1")
-        [ "$now" = "$last" ] && break
+        now=$(frame_of "$1") || now=""
+        [ -n "$now" ] && [ "$now" = "$last" ] && break
         last=$now
         sleep 0.5
+    done
+    echo "$now"
+}
+
+# Waits, for a minute at most, until the frame lies within the screen and holds still there, so
+# that a slow machine cannot fail the test while the program is still placing the window.
+# Prints the frame last seen.
+frame_within_screen() {
+    local last="" now left top right bottom
+    for _ in $(seq 300); do
+        now=$(frame_of "$1") || now=""
+        if [ -n "$now" ]; then
+            read -r left top right bottom <<<"$now"
+            if ((left >= 0 && top >= 0 && right <= screen_width && bottom <= screen_height)); then
+                [ "$now" = "$last" ] && break
+            fi
+        fi
+        last=$now
+        sleep 0.2
     done
     echo "$now"
 }
@@ -67,7 +88,7 @@ for state in 0 2; do
     xdotool windowactivate --sync "$main" key F1
     wait_for window_of "^Tessmark - "
     guide=$(window_of "^Tessmark - ")
-    read -r left top right bottom < <(settled_frame_of "$guide")
+    read -r left top right bottom < <(frame_within_screen "$guide")
     echo "main window state $state: guide's frame from $left,$top to $right,$bottom" \
         "on a screen of ${screen_width}x$screen_height"
     if ((left < 0 || top < 0 || right > screen_width || bottom > screen_height)); then
