@@ -154,6 +154,7 @@ enum class Text : std::int32_t {
     KeyringRefusedWriteDefaultKeys = 2128,
     GxpAddressFoundOther = 2124,
     GxpAddressFoundUnknown = 2125,
+    GxpAddressFoundBlank = 1712,
     BnvKeyStoreRefused = 2126,
     GxpParameters = 205,
     ChangeChannelDesignation = 206,

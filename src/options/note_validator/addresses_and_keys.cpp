@@ -24,7 +24,7 @@ constexpr int kSerialNumberSize = 4;
 
 /// What answers at an address that the validator may have moved to.
 struct AtAddress {
-    enum class Unit { None, Same, Other, Unnamed } unit = Unit::None;
+    enum class Unit { None, Same, Other, Unnamed, Blank } unit = Unit::None;
     std::uint32_t serial_number = 0;
 };
 
@@ -41,9 +41,11 @@ AtAddress look_at(OptionLink& link, std::uint8_t address, std::uint32_t serial_n
     if (port && commands.sync()) {
         const GxpReply serial = commands.send_command(gxp::Command::SerialNumber);
         seen.serial_number = serial.ok_with(kSerialNumberSize) ? serial.data().be32(0) : 0;
-        // A blank field names no unit, so it never vouches for this one.
-        if (!serial.ok_with(kSerialNumberSize) || is_blank_serial_number(seen.serial_number)) {
+        if (!serial.ok_with(kSerialNumberSize)) {
             seen.unit = Unit::Unnamed;
+        } else if (is_blank_serial_number(seen.serial_number)) {
+            // A blank field names no unit, so it never vouches for this one.
+            seen.unit = Unit::Blank;
         } else {
             seen.unit = seen.serial_number == serial_number ? Unit::Same : Unit::Other;
         }
@@ -70,6 +72,9 @@ bool followed_to(OptionLink& link, std::uint8_t address, std::uint32_t serial_nu
         return false;
     case Unit::Unnamed:
         link.prompts().warn(GetString(Text::GxpAddressFoundUnknown).arg(old_address));
+        return false;
+    case Unit::Blank:
+        link.prompts().warn(GetString(Text::GxpAddressFoundBlank).arg(old_address));
         return false;
     case Unit::None:
         break;

@@ -179,7 +179,7 @@ TEST_F(ZrEditorTest, AfterALostAnswerABlankSerialNumberAtTheNewAddressIsNoProof)
                 {.kind = FaultKind::Refusal, .command = {0x0C}, .reply = *serial_reply});
         }
         confirm_click("bttnSetAddress");
-        EXPECT_EQ(take_messages().last(), GetString(Text::GxpAddressFoundUnknown).arg("0"));
+        EXPECT_EQ(take_messages().last(), GetString(Text::GxpAddressFoundBlank).arg("0"));
         EXPECT_EQ(session().commands().get_address(), 0);
         device().clear_faults();
     }
