@@ -75,6 +75,18 @@ void PageTabs::lock_page(int index, bool locked) {
     enable_page(index);
 }
 
+bool PageTabs::open_page(int index) {
+    // The row of tabs would open a hidden or disabled page when the window asks it to.
+    if (isTabEnabled(index)) {
+        setCurrentIndex(index);
+    }
+    return currentIndex() == index;
+}
+
+bool PageTabs::open_page(QWidget* page) {
+    return open_page(indexOf(page));
+}
+
 void PageTabs::open_first_page(int except) {
     for (int page = 0; page < count(); ++page) {
         if (page != except && isTabVisible(page)) {

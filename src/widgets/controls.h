@@ -75,6 +75,10 @@ public:
     void show_page(int index, bool shown);
     /// A locked page is shown but cannot be opened.
     void lock_page(int index, bool locked);
+    /// Brings a page to the front for the window, as a click on its tab would: a hidden or locked
+    /// page stays behind. Gives whether the page is now current.
+    bool open_page(int index);
+    bool open_page(QWidget* page);
 
 private:
     /// Makes the first shown page but `except` current.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QStyle>
+
 namespace tessmark {
 namespace {
 
@@ -16,14 +18,69 @@ QList<QLayoutItem*> parts_of(const QLayout& layout) {
     return parts;
 }
 
-int height_at(QLayoutItem* part, int width) {
-    return part->hasHeightForWidth() ? part->heightForWidth(width) : part->sizeHint().height();
+int height_at(QLayoutItem* part, int width, bool least) {
+    if (!part->hasHeightForWidth()) {
+        return least ? part->minimumSize().height() : part->sizeHint().height();
+    }
+    return least ? part->minimumHeightForWidth(width) : part->heightForWidth(width);
 }
 
 }  // namespace
 
-SideBySide::SideBySide(const QString& name)
-    : parts_(new QBoxLayout(QBoxLayout::LeftToRight, this)) {
+/// Turns to stand its parts one above the other at each width too narrow for the row, also where
+/// it is measured before it is laid out: a page behind others keeps its last size meanwhile, and
+/// would otherwise count its parts the way they stood then.
+class SideBySide::Parts : public QBoxLayout {
+public:
+    explicit Parts(QWidget* owner) : QBoxLayout(LeftToRight, owner) {}
+
+    /// The width that the parts need side by side.
+    int row_width() const {
+        const QList<QLayoutItem*> parts = parts_of(*this);
+        int width = spacing() * std::max<int>(0, parts.size() - 1);
+        for (const QLayoutItem* part : parts) {
+            width += part->minimumSize().width();
+        }
+        return width;
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return height(width, false); }
+    int minimumHeightForWidth(int width) const override { return height(width, true); }
+
+    void setGeometry(const QRect& rect) override {
+        if (const Direction direction = direction_at(rect.width());
+            direction != this->direction()) {
+            setDirection(direction);
+        }
+        QBoxLayout::setGeometry(rect);
+    }
+
+private:
+    Direction direction_at(int width) const {
+        return width >= row_width() ? LeftToRight : TopToBottom;
+    }
+
+    int height(int width, bool least) const {
+        const bool row = direction_at(width) == LeftToRight;
+        if (row == (direction() == LeftToRight) && QBoxLayout::hasHeightForWidth()) {
+            return least ? QBoxLayout::minimumHeightForWidth(width)
+                         : QBoxLayout::heightForWidth(width);
+        }
+        const QList<QLayoutItem*> parts = parts_of(*this);
+        int height = row ? 0 : spacing() * std::max<int>(0, parts.size() - 1);
+        for (QLayoutItem* part : parts) {
+            if (row) {
+                height = std::max(height, height_at(part, part->sizeHint().width(), least));
+            } else {
+                height += height_at(part, width, least);
+            }
+        }
+        return height;
+    }
+};
+
+SideBySide::SideBySide(const QString& name) : parts_(new Parts(this)) {
     setObjectName(name);
     parts_->setContentsMargins({});
     // The layout would hold the widget at the width of the parts side by side.
@@ -38,6 +95,16 @@ void SideBySide::add(QWidget* part, int stretch) {
 }
 
 void SideBySide::add(QLayout* part, int stretch) {
+    // A layout without a spacing of its own takes that of the layout that holds it: the room
+    // between the parts would spread the rows and columns of each part.
+    if (part->spacing() < 0) {
+        const auto* box = qobject_cast<const QBoxLayout*>(part);
+        const bool across = box != nullptr && (box->direction() == QBoxLayout::LeftToRight ||
+                                               box->direction() == QBoxLayout::RightToLeft);
+        part->setSpacing(style()->pixelMetric(
+            across ? QStyle::PM_LayoutHorizontalSpacing : QStyle::PM_LayoutVerticalSpacing, nullptr,
+            this));
+    }
     parts_->addLayout(part, stretch);
 }
 
@@ -45,24 +112,14 @@ void SideBySide::set_spacing(int spacing) {
     parts_->setSpacing(spacing);
 }
 
-int SideBySide::row_width() const {
-    const QList<QLayoutItem*> parts = parts_of(*parts_);
-    int width = parts_->spacing() * std::max<int>(0, parts.size() - 1);
-    for (const QLayoutItem* part : parts) {
-        width += part->minimumSize().width();
-    }
-    return width;
-}
-
 bool SideBySide::side_by_side_at(int width) const {
-    return width >= row_width();
+    return width >= parts_->row_width();
 }
 
 QSize SideBySide::minimumSizeHint() const {
     int width = 0;
     int height = 0;
-    const QList<QLayoutItem*> parts = parts_of(*parts_);
-    for (const QLayoutItem* part : parts) {
+    for (const QLayoutItem* part : parts_of(*parts_)) {
         width = std::max(width, part->minimumSize().width());
         height = std::max(height, part->minimumSize().height());
     }
@@ -74,32 +131,7 @@ bool SideBySide::hasHeightForWidth() const {
 }
 
 int SideBySide::heightForWidth(int width) const {
-    const bool row = side_by_side_at(width);
-    if (row == (parts_->direction() == QBoxLayout::LeftToRight)) {
-        return parts_->hasHeightForWidth() ? parts_->heightForWidth(width)
-                                           : parts_->sizeHint().height();
-    }
-    // Until the next resize the layout stands the other way: measure the parts as they will be.
-    const QList<QLayoutItem*> parts = parts_of(*parts_);
-    int height = row ? 0 : parts_->spacing() * std::max<int>(0, parts.size() - 1);
-    for (QLayoutItem* part : parts) {
-        if (row) {
-            height = std::max(height, height_at(part, part->sizeHint().width()));
-        } else {
-            height += height_at(part, width);
-        }
-    }
-    return height;
-}
-
-void SideBySide::resizeEvent(QResizeEvent* event) {
-    const auto direction =
-        side_by_side_at(width()) ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
-    if (parts_->direction() != direction) {
-        parts_->setDirection(direction);
-        updateGeometry();
-    }
-    QWidget::resizeEvent(event);
+    return parts_->heightForWidth(width);
 }
 
 }  // namespace tessmark

@@ -26,14 +26,9 @@ public:
     bool hasHeightForWidth() const override;
     int heightForWidth(int width) const override;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
-    /// The width that the parts need side by side.
-    int row_width() const;
-
-    QBoxLayout* parts_;
+    class Parts;
+    Parts* parts_;
 };
 
 }  // namespace tessmark

@@ -200,6 +200,14 @@ QStringList hidden_pages_reached(QTabWidget* tabs) {
         {"End", key(row, Qt::Key_End)},
         {"Ctrl+Tab", key(row, Qt::Key_Tab, Qt::ControlModifier)},
         {"Ctrl+Shift+Tab", key(row, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier)},
+        // From a control of the page, the tabs turn it by a way of their own.
+        {"Ctrl+Tab in the page",
+         [tabs] { QTest::keyClick(tabs->currentWidget(), Qt::Key_Tab, Qt::ControlModifier); }},
+        {"Ctrl+Shift+Tab in the page",
+         [tabs] {
+             QTest::keyClick(tabs->currentWidget(), Qt::Key_Backtab,
+                             Qt::ControlModifier | Qt::ShiftModifier);
+         }},
         {"wheel up", wheel({0, 120})},
         {"wheel down", wheel({0, -120})},
         {"wheel left", wheel({120, 0})},

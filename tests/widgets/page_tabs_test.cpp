@@ -63,5 +63,19 @@ TEST_F(PageTabsTest, NoGestureOpensAHiddenPage) {
     EXPECT_EQ(turned_by(0, Qt::Key_D, Qt::AltModifier), 3);
 }
 
+// What the window itself brings to the front, such as the page of a box to correct, is held to
+// the same rule as the user's gestures.
+TEST_F(PageTabsTest, TheWindowOpensOnlyAPageThatCanBeClicked) {
+    tabs.show_page(3, false);
+    tabs.lock_page(1, true);
+    tabs.setCurrentIndex(2);
+    EXPECT_FALSE(tabs.open_page(3));
+    EXPECT_FALSE(tabs.open_page(tabs.widget(1)));
+    EXPECT_FALSE(tabs.open_page(-1));
+    EXPECT_EQ(tabs.currentIndex(), 2);
+    EXPECT_TRUE(tabs.open_page(tabs.widget(4)));
+    EXPECT_EQ(tabs.currentIndex(), 4);
+}
+
 }  // namespace
 }  // namespace tessmark::test

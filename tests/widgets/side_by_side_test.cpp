@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
 
 #include "support/user.h"
 
@@ -32,6 +34,45 @@ TEST(SideBySide, StacksItsPartsWhereTheWidthDoesNotHoldThemInARow) {
         EXPECT_LE(second->geometry().right(), parts.width()) << width;
     }
     EXPECT_GT(parts.heightForWidth(400), parts.heightForWidth(700));
+}
+
+// Held in a layout, as on a page: the room between the parts stays out of the rows of a part, and
+// the layout that measures the parts for a width gets the height that they take at that width,
+// also while they still stand the other way.
+TEST(SideBySide, KeepsTheSpacingOfItsPartsAndIsMeasuredForTheWidthGiven) {
+    QWidget page;
+    auto* column = new QVBoxLayout(&page);
+    column->setContentsMargins({});
+    auto* parts = new SideBySide("parts");
+    column->addWidget(parts);
+    auto* upper = new QPushButton("upper");
+    auto* lower = new QPushButton("lower");
+    auto* wide = new QPushButton("wide");
+    upper->setMinimumWidth(200);
+    wide->setMinimumWidth(300);
+    auto* first = new QVBoxLayout;
+    first->addWidget(upper);
+    first->addWidget(lower);
+    parts->set_spacing(40);
+    parts->add(first);
+    parts->add(wide);
+
+    page.show();
+    page.resize(400, column->heightForWidth(400));
+    pause_for(20ms);
+    ASSERT_FALSE(parts->side_by_side_at(parts->width()));
+    EXPECT_EQ(lower->y() - upper->geometry().bottom() - 1,
+              parts->style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, parts));
+    EXPECT_EQ(wide->y() - lower->geometry().bottom() - 1, 40);
+
+    const int row_height = column->heightForWidth(700);
+    EXPECT_GE(row_height, upper->height() + lower->height());
+    EXPECT_LT(row_height, column->heightForWidth(400));
+    page.resize(700, row_height);
+    pause_for(20ms);
+    ASSERT_GT(wide->x(), upper->geometry().right());
+    EXPECT_EQ(column->heightForWidth(700), row_height);
+    EXPECT_EQ(parts->height(), row_height);
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ void ValidatorOptionsForm::FormatDisplay() {
 void ValidatorOptionsForm::point_out(const QString* entry) const {
     for (OptionTab* page : pages_) {
         if (QLineEdit* box = page->box_of(entry)) {
-            SSTab1->setCurrentWidget(page);
+            SSTab1->open_page(page);
             mark_invalid(box);
         }
     }

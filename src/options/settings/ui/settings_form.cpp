@@ -125,7 +125,7 @@ void SettingsForm::announce_interface(const QString& name) const {
 
 void SettingsForm::show_box(Field field) const {
     QLineEdit* box = options.box(field);
-    SSTab1->setCurrentIndex(SSTab1->widget(kCctTab)->isAncestorOf(box) ? kCctTab : kGeneralTab);
+    SSTab1->open_page(SSTab1->widget(kCctTab)->isAncestorOf(box) ? kCctTab : kGeneralTab);
     select_text(box);
 }
 

@@ -109,7 +109,7 @@ void frmZTOptions::txtPulse_Change(int index) {
 }
 
 void frmZTOptions::step_tab(int step) {
-    form_.SSTab1->setCurrentIndex(form_.SSTab1->currentIndex() + step);
+    form_.SSTab1->open_page(form_.SSTab1->currentIndex() + step);
     form_.previous->setEnabled(form_.SSTab1->currentIndex() != FileEditorForm::kOpenTab);
     form_.next->setEnabled(form_.SSTab1->currentIndex() != FileEditorForm::kSaveTab);
 }
