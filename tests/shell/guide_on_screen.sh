@@ -9,20 +9,11 @@ unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME
 folders=()
 trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "${folders[@]}"' EXIT
 
-# The desktop's bus is not ours to use, and its library keeps a buffer to the end.
+source "$(dirname "$0")/display_steps.sh"
 leaks=$(mktemp)
 folders+=("$leaks")
-echo 'leak:libdbus-1.so' >"$leaks"
-export DBUS_SESSION_BUS_ADDRESS=disabled: LSAN_OPTIONS=suppressions=$leaks
+keep_off_the_desktop_bus "$leaks"
 
-wait_for() {
-    for _ in $(seq 600); do
-        "$@" >/dev/null 2>&1 && return
-        sleep 0.1
-    done
-    echo "gave up waiting for: $*"
-    exit 1
-}
 window_of() { xdotool search --onlyvisible --name "$1" | head -1 | grep .; }
 
 # The left, top, right and bottom edges of the window's frame, in pixels of the screen. Fails

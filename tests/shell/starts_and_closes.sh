@@ -8,18 +8,9 @@ export HOME TESSMARK_KEYRING=0 TESSMARK_PORTS= XDG_RUNTIME_DIR=$HOME QT_QPA_PLAT
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME
 trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$HOME"' EXIT
 
-# The desktop's bus is not ours to use, and its library keeps a buffer to the end.
-echo 'leak:libdbus-1.so' >"$HOME/leaks"
-export DBUS_SESSION_BUS_ADDRESS=disabled: LSAN_OPTIONS=suppressions=$HOME/leaks
+source "$(dirname "$0")/display_steps.sh"
+keep_off_the_desktop_bus "$HOME/leaks"
 
-wait_for() {
-    for _ in $(seq 600); do
-        "$@" >/dev/null 2>&1 && return
-        sleep 0.1
-    done
-    echo "gave up waiting for: $*"
-    exit 1
-}
 has_window() { wmctrl -l | grep 'Parvane Ltd .* Tessmark .* Version [0-9.]* .*Line 3$'; }
 
 openbox --sm-disable >/dev/null 2>&1 &
