@@ -112,7 +112,9 @@ protected:
         --boxes_open;
         const Buttons buttons =
             prompts.messages.empty() ? Buttons::Ok : prompts.messages.back().buttons;
-        const bool agrees = !walk_ends.hasExpired() && dice.percent(60);
+        // Once the walk is over the user mostly declines, so that work winds down, but not always:
+        // a window whose closing asks first would otherwise never close.
+        const bool agrees = dice.percent(walk_ends.hasExpired() ? 25 : 60);
         prompts.answers = {buttons == Buttons::RetryCancel
                                ? (agrees ? Answer::Retry : Answer::Cancel)
                            : buttons == Buttons::OkCancel ? (agrees ? Answer::Ok : Answer::Cancel)
